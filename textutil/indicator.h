@@ -4,7 +4,7 @@
 // The desktop program shows it in a dialog, the command line on stderr, tests record it.
 // A null text means "no text".
 class Indicator {
-public:
+  public:
     virtual ~Indicator() = default;
     virtual void Begin(const char* text) = 0;
     virtual void End(const char* text) = 0;
