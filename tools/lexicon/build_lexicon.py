@@ -69,7 +69,7 @@ def build(dic_path, aff_path, stressed_path):
         stats["hunspell stem"] += 1
         stats["hunspell form (stem, form) pair"] += len(forms)
         all_forms.update(forms)
-        if stem in closed_heads or stem in closed_forms or (stem in func_words and not flags):
+        if not flags and (stem in closed_heads or stem in closed_forms or stem in func_words):
             stats["stem taken by the closed classes"] += 1
             continue
         if not flags:
@@ -88,18 +88,18 @@ def build(dic_path, aff_path, stressed_path):
             tagged = [(t, "С_" + ("м" if c[3] in "мб" else "е"), g) for t, c, g in tagged]
         lem = Lemma(stem, wcode, name, tagged, cap, conj)
         lemmas.append(lem)
-        if len(rest) >= 2:
-            # a stem whose rules make two words (беля the noun and the verb)
-            name2, wcode2, tagged2 = P.match(stem, [stem] + rest, exclude=name)
-            got2 = {t for t, _, _ in tagged2} & set(rest)
-            if name2 and len(got2) >= 2:
-                if cap and wcode2.startswith("Сн"):
-                    wcode2 = "С_" + wcode2[2]
-                    tagged2 = [(t, "С_" + ("м" if c[3] in "мб" else "е"), g) for t, c, g in tagged2]
-                conj2 = int(wcode2[1]) if wcode2.startswith("Г") else 0
-                lemmas.append(Lemma(stem, wcode2, name2, tagged2, cap, conj2))
-                stats["homonym lemma split off a stem"] += 1
-                rest = [f for f in rest if f not in got2]
+        # a stem whose rules make two words (жена the noun and the verb, беля):
+        # the second class must explain three forms, one of them left by the first
+        name2, wcode2, tagged2 = P.match(stem, forms, exclude=name, exclude_pos=wcode[0])
+        got2 = {t for t, _, _ in tagged2}
+        if name2 and len(got2) >= 3 and got2 - got:
+            if cap and wcode2.startswith("Сн"):
+                wcode2 = "С_" + wcode2[2]
+                tagged2 = [(t, "С_" + ("м" if c[3] in "мб" else "е"), g) for t, c, g in tagged2]
+            conj2 = int(wcode2[1]) if wcode2.startswith("Г") else 0
+            lemmas.append(Lemma(stem, wcode2, name2, tagged2, cap, conj2))
+            stats["homonym lemma split off a stem"] += 1
+            rest = [f for f in rest if f not in got2]
         lem.forms += [(f, None, None) for f in rest]
     log("expanded and matched %d stems in %.1fs" % (len(dic), time.time() - t0))
 

@@ -304,7 +304,7 @@ def verb(L, has, forms=None):
     if conj == 3:
         pp.append(P + "н")
     for x in uniq(pp):
-        if has(x) or has(x + "а"):
+        if has(x + "а") or has(x + "о") or has(x) and x.endswith("н"):
             slots += _participle("Гпс", x, x, "PASS")
     # present active participle and adverbial participle (imperfective verbs)
     if conj == 3:
@@ -377,14 +377,14 @@ def realize(slots, has):
     return out
 
 
-def match(L, forms, exclude=None):
+def match(L, forms, exclude=None, exclude_pos=None):
     """Best class for a lemma and its forms: (name, word code, [(form, code, tag)])
     or (None, None, []) when no class explains more than the lemma itself."""
     fs = set(forms)
     has = fs.__contains__
     best = (None, None, [], 0)
     for name, wcode, gen in CLASSES:
-        if name == exclude:
+        if name == exclude or exclude_pos and wcode[0] == exclude_pos:
             continue
         slots = gen(L, has, forms)
         if not slots:
