@@ -107,10 +107,15 @@ def build(dic_path, aff_path, stressed_path):
     loose_set = set(loose)
     claimed = set()
     has_loose = loose_set.__contains__
+    by3 = defaultdict(list)
+    for w in loose:
+        by3[w[:2]].append(w)
     for w in sorted(loose):
-        if w[0].isupper() or w[-1] not in "аям":
+        if w[0].isupper() or w[-1] not in "аям" or len(w) < 3:
             continue
-        r = P.verb(w, has_loose, None)
+        pre = w[:max(2, len(w) - 3)]
+        pool = sorted(x for x in by3[w[:2]] if x.startswith(pre))
+        r = P.verb(w, has_loose, pool)
         if not r:
             continue
         slots, conj = r
@@ -120,6 +125,24 @@ def build(dic_path, aff_path, stressed_path):
         lemmas.append(Lemma(w, "Г%d" % conj, "verb%d" % conj, tagged, False, conj))
         claimed.update(t for t, _, _ in tagged)
         stats["verb lemma gathered from loose forms"] += 1
+    # nouns and adjectives whose forms are listed one by one
+    free = lambda s: s in loose_set and s not in claimed  # noqa: E731
+    for w in sorted(loose):
+        if w[0].isupper() or w in claimed:
+            continue
+        for name, wcode, gen, need in (("adj", "П", P.adjective, 5), ("noun_m", "Снм", P.noun_masc, 3),
+                                       ("noun_f_a", "Снж", P.noun_a("ж"), 3),
+                                       ("noun_f_cons", "Снж", P.noun_fem_cons, 3),
+                                       ("noun_n", "Снс", P.noun_neut, 3)):
+            slots = gen(w, free, None)
+            if not slots:
+                continue
+            tagged = P.realize(slots, free)
+            if len({t for t, _, _ in tagged}) >= need:
+                lemmas.append(Lemma(w, wcode, name, tagged))
+                claimed.update(t for t, _, _ in tagged)
+                stats["noun or adjective lemma gathered from loose forms"] += 1
+                break
     # then forms that a lemma's class allows but its rules did not produce
     remaining = loose_set - claimed
     for lem in lemmas:
