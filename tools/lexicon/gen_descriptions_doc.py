@@ -77,6 +77,23 @@ def main():
     print("| `closed` | `М…`, `Чб`, `Гн` | pronouns, cardinal numerals and съм, written out form by form |")
     print("| `function`, `adverb`, `proper`, `abbrev`, `single` | `Р`, `Ю`, `Ц`, `В`, `Н`, `С_…`, `Х` | "
           "words with one form |")
+    print("\n### Slots of each class\n")
+    print("For each class: its stress behaviour, then its slots in order with every spelling "
+          "the class allows for an example lemma (a lemma shows only those that its source lists).\n")
+    for name, wcode, gen in P.CLASSES:
+        ex = P.EXAMPLES[name]
+        slots = gen(ex, lambda s, n=name: not (n == "verb2" and s.endswith("еш") or s.endswith("деш")), None)
+        print("#### `%s` (%s)\n" % (name, ex))
+        print("Stress: %s.\n" % P.STRESS_NOTES[name])
+        rows = []
+        for code, cands in slots:
+            texts = []
+            for c in cands:
+                t = c[0] if isinstance(c, tuple) else c
+                if t and t not in texts:
+                    texts.append(t)
+            rows.append("`%s` %s" % (code, "/".join(texts)))
+        print("; ".join(rows) + "\n")
     print("\n### Closed-class lemmas\n")
     for head, wcode, forms in closed_class.LEMMAS:
         print("- %s (`%s`): %s" % (head, wcode, ", ".join("%s `%s`" % f for f in forms)))

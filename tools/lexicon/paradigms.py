@@ -339,6 +339,27 @@ def _verb_gen(conj_wanted):
     return gen
 
 
+# how the stress behaves in each class (the rules are in stress.py)
+STRESS_NOTES = {
+    "verb1": "present and imperfect keep the lemma's vowel; a lemma stressed on its ending moves "
+             "the aorist, its participle and the passive participle to the last stem vowel "
+             "(чета - четох, чел, четен); a stem-stressed lemma whose aorist adds а/я stresses it "
+             "(пиша - писах, писал)",
+    "verb2": "the lemma's vowel (говоря - говорих, говорех); the passive participle of an "
+             "ending-stressed lemma moves to the stem (говорен)",
+    "verb3": "the lemma's vowel throughout (чакам, чаках, чакал)",
+    "adj": "the lemma's vowel; a stressed dropped ъ/е passes the stress to the ending (добър - добра)",
+    "noun_m": "the lemma's vowel; one-syllable nouns stress the plural -ове/-еве (столове, столовете)",
+    "noun_f_a": "the lemma's vowel; an ending stress stays on the ending (жена - жени)",
+    "noun_m_a": "as noun_f_a",
+    "noun_f_cons": "the lemma's vowel, but the singular article is stressed (радостта, нощта)",
+    "noun_n": "the lemma's vowel; an ending stress stays on the ending (село - села)",
+    "noun_m_vowel": "the lemma's vowel",
+}
+EXAMPLES = {"verb1": "чета", "verb2": "говоря", "verb3": "чакам", "adj": "добър", "noun_m": "стол",
+            "noun_f_a": "жена", "noun_m_a": "съдия", "noun_f_cons": "радост", "noun_n": "село",
+            "noun_m_vowel": "дядо"}
+
 # (name, word code, generator). Order matters for ties: the first wins.
 CLASSES = [
     ("verb1", "Г1", _verb_gen(1)),
@@ -354,11 +375,10 @@ CLASSES = [
 ]
 
 # masculine nouns in -а/-я (persons); the suffixes -джия/-чия make masculine nouns
-MASC_A = set("""баща дядка чичка владика колега слуга съдия пътешественик воевода
-вожда войвода паша бей аga кака""".split())
+MASC_A = set("""баща владика колега слуга съдия войвода паша ага""".split())
 MASC_A_SUFFIXES = ("джия", "чия", "лия")
 # masculine nouns in -о/-е
-MASC_O = set("""дядо чичо вуйчо татко батко бате аташе кмет""".split())
+MASC_O = set("""дядо чичо вуйчо татко батко бате аташе""".split())
 
 
 def realize(slots, has):
