@@ -194,7 +194,7 @@ def build(dic_path, aff_path, stressed_path):
     log("%d lemmas after the loose stems (%.1fs)" % (len(lemmas), time.time() - t0))
 
     # stress
-    stressed = S.load_stressed(stressed_path)
+    stressed = S.load_stressed(stressed_path) if stressed_path else {}
     known = []
     for lem in lemmas:
         marks = stressed.get(lem.head)
@@ -209,7 +209,7 @@ def build(dic_path, aff_path, stressed_path):
         if len(stressed[lem.head]) == 1 and len(lem.stress) == 1 and (lem.head, lem.cls) not in seen:
             seen.add((lem.head, lem.cls))
             samples.append((lem.head, lem.cls or "-", S.char_to_index(lem.head, lem.stress[0])))
-    right, total = S.cross_validate(samples)
+    right, total = S.cross_validate(samples) if samples else (0, 0)
     pred = S.Predictor()
     pred.train([(w, c, S.from_end(w, i)) for w, c, i in samples])
     # homographs of the list (имам and имам): the reading the predictor prefers
@@ -329,10 +329,14 @@ def main():
     ap.add_argument("--out", default=os.path.join(repo, "data", "lexicon"),
                     help="output folder (default: data/lexicon)")
     ap.add_argument("--stats", help="write the build figures as JSON to this file")
+    ap.add_argument("--without-stress-list", action="store_true",
+                    help="do not read the CC BY-SA stressed-words list (every stress is then a guess)")
     args = ap.parse_args()
     stressed_path = os.path.join(args.shared, "data", "raw", "freedict-bul-stressed-words.txt.xz")
+    if args.without_stress_list:
+        stressed_path = None
     for p in (args.hunspell + ".dic", args.hunspell + ".aff", stressed_path):
-        if not os.path.isfile(p):
+        if p and not os.path.isfile(p):
             sys.exit("build_lexicon: missing input file %s" % p)
     lemmas, stats, all_forms = build(args.hunspell + ".dic", args.hunspell + ".aff", stressed_path)
     t0 = time.time()
