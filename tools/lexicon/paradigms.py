@@ -235,7 +235,8 @@ def verb(L, has, forms=None):
         for f in forms:
             if f.endswith("хме"):
                 s = f[:-3]
-                if (s not in imperf or conj == 3) and has(s + "х"):
+                # an aorist stem shares the lemma's root (a pool of loose forms may hold others)
+                if (s not in imperf or conj == 3) and has(s + "х") and len(os_prefix(s, L)) >= len(L) - 2:
                     aor.append(s)
     else:
         base = P if conj == 3 else L[:-1]
