@@ -107,14 +107,16 @@ def build(dic_path, aff_path, stressed_path):
     loose_set = set(loose)
     claimed = set()
     has_loose = loose_set.__contains__
+    # loose words by their first two letters, я read as е (вляза - влезеш, сека - сякох)
+    norm = lambda x: x.replace("я", "е")  # noqa: E731
     by3 = defaultdict(list)
     for w in loose:
-        by3[w[:2]].append(w)
+        by3[norm(w[:2])].append(w)
     for w in sorted(loose):
         if w[0].isupper() or w[-1] not in "аям" or len(w) < 3:
             continue
-        pre = w[:max(2, len(w) - 3)]
-        pool = sorted(x for x in by3[w[:2]] if x.startswith(pre))
+        pre = norm(w[:max(2, len(w) - 3)])
+        pool = sorted(x for x in by3[norm(w[:2])] if norm(x).startswith(pre))
         r = P.verb(w, has_loose, pool)
         if not r:
             continue
@@ -125,15 +127,44 @@ def build(dic_path, aff_path, stressed_path):
         lemmas.append(Lemma(w, "Г%d" % conj, "verb%d" % conj, tagged, False, conj))
         claimed.update(t for t, _, _ in tagged)
         stats["verb lemma gathered from loose forms"] += 1
-    # nouns and adjectives whose forms are listed one by one
+    # verbs whose forms are listed but whose headword is missing (вземеш, вземем - взема):
+    # the first person singular is made from the second by the grammar
+    for w in sorted(loose):
+        if w[0].isupper() or not w.endswith("еш") or w in claimed:
+            continue
+        best = None
+        for head in (w[:-2] + "а", w[:-2] + "я"):
+            if head in loose_set or head in all_forms:
+                continue
+            pre = norm(head[:max(2, len(head) - 3)])
+            pool = sorted(x for x in by3[norm(head[:2])] if norm(x).startswith(pre) and x not in claimed)
+            with_head = lambda x, head=head: x == head or (x in loose_set and x not in claimed)  # noqa: E731
+            r = P.verb(head, with_head, pool)
+            if not r:
+                continue
+            tagged = P.realize(r[0], with_head)
+            n = len({t for t, _, _ in tagged})
+            if n >= 12 and (best is None or n > best[0]):
+                best = (n, head, r[1], tagged)
+        if best:
+            n, head, conj, tagged = best
+            lemmas.append(Lemma(head, "Г%d" % conj, "verb%d" % conj, tagged, False, conj))
+            claimed.update(t for t, _, _ in tagged)
+            stats["verb lemma whose headword the grammar supplied"] += 1
+    # nouns and adjectives whose forms are listed one by one; shapes of verb forms and
+    # of the inflected forms of other words are not taken for headwords
+    verb_shapes = ("х", "л", "ла", "ло", "ли", "ше", "ха", "хме", "хте", "ме", "те", "ят", "ат", "еш", "иш")
     free = lambda s: s in loose_set and s not in claimed  # noqa: E731
     for w in sorted(loose):
-        if w[0].isupper() or w in claimed:
+        if w[0].isupper() or w in claimed or w.endswith(verb_shapes):
             continue
-        for name, wcode, gen, need in (("adj", "П", P.adjective, 5), ("noun_m", "Снм", P.noun_masc, 3),
-                                       ("noun_f_a", "Снж", P.noun_a("ж"), 3),
-                                       ("noun_f_cons", "Снж", P.noun_fem_cons, 3),
-                                       ("noun_n", "Снс", P.noun_neut, 3)):
+        if w[-1] in "ая" and (free(w[:-1] + "о") or free(w[:-1] + "ия") or free(w[:-1] + "ове")
+                              or free(w[:-1] + "ът")):
+            continue  # the feminine of an adjective or a masculine form (лятна, брега)
+        for name, wcode, gen, need in (("adj", "П", P.adjective, 5), ("noun_m", "Снм", P.noun_masc, 4),
+                                       ("noun_f_a", "Снж", P.noun_a("ж"), 4),
+                                       ("noun_f_cons", "Снж", P.noun_fem_cons, 4),
+                                       ("noun_n", "Снс", P.noun_neut, 4)):
             slots = gen(w, free, None)
             if not slots:
                 continue

@@ -216,7 +216,7 @@ def verb(L, has, forms=None):
         pb = [P]
     elif L[-1] in "ая":
         b = L[:-1]
-        pb = uniq([b, pal(b, PAL2)])
+        pb = uniq([b, pal(b, PAL2), ya_e(b), ya_e(pal(b, PAL2) or "")])
         if any(has(x + "еш") for x in pb):
             conj, th = 1, "е"
         elif any(has(x + "иш") for x in pb):
@@ -236,7 +236,13 @@ def verb(L, has, forms=None):
             if f.endswith("хме"):
                 s = f[:-3]
                 # an aorist stem shares the lemma's root (a pool of loose forms may hold others)
-                if (s not in imperf or conj == 3) and has(s + "х") and len(os_prefix(s, L)) >= len(L) - 2:
+                if (s not in imperf or conj == 3) and has(s + "х") and (
+                        len(os_prefix(s, L)) >= len(L) - 2
+                        or len(os_prefix(s.replace("я", "е"), L.replace("я", "е"))) >= len(L) - 1):
+                    # an aorist in -ох is built on the present stem (чета - четох, сека - сякох)
+                    if s.endswith("о") and conj != 3 and s[:-1].replace("я", "е") not in {
+                            x.replace("я", "е") for x in pb + [L[:-1]]}:
+                        continue
                     aor.append(s)
     else:
         base = P if conj == 3 else L[:-1]

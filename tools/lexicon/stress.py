@@ -81,7 +81,8 @@ def form_stress(lemma, lemma_pos, form, tag, ctx):
     if tag == "AOR" and conj == 1 and not end:  # пиша - писах, писал
         stem_len = len(lemma) - 1
         after = [p for p in vp if p >= stem_len]
-        if after and len(vowel_positions(form[:stem_len])) == len(vowel_positions(lemma[:stem_len])):
+        if (after and form[after[0]] in "ая" and after[0] == stem_len
+                and len(vowel_positions(form[:stem_len])) == len(vowel_positions(lemma[:stem_len]))):
             return after[0]
     if lemma_pos < cp and lemma_pos < len(form) and form[lemma_pos] in VOWELS:
         return lemma_pos
