@@ -135,7 +135,7 @@ def noun_a(gender):
         b = L[:-1]
         g = gender
         pl = uniq([b + "и", pal(b, PAL1) + "и", ya_e(b) and ya_e(b) + "и", b if b.endswith("и") else None,
-                   pal(b, PAL1) + "е", b + "ове", b + "овци"])
+                   pal(b, PAL1) + "е" if b.endswith("к") else None, b + "ове", b + "овци"])
         voc = uniq([b + "о", b + "е", b + "ьо", b + "йо", pal(b, PAL2) + "е"])
         return [("Сн%sен" % g, [L]), ("Сн%sеч" % g, [L + "та"]),
                 ("Сн%sмн" % g, pl), ("Сн%sмч" % g, [p + "те" for p in pl]),
