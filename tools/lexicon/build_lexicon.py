@@ -226,9 +226,13 @@ def build(dic_path, aff_path, stressed_path):
 
     # stress
     stressed = S.load_stressed(stressed_path) if stressed_path else {}
+    # a word of the list written with another case (Арабски, арабски) stresses alike
+    lower = defaultdict(set)
+    for w, marks in stressed.items():
+        lower[w.lower()] |= marks
     known = []
     for lem in lemmas:
-        marks = stressed.get(lem.head)
+        marks = stressed.get(lem.head) or lower.get(lem.head.lower())
         if marks:
             lem.stress = sorted(marks)[0]
             lem.stress_src = "dict"
@@ -237,7 +241,7 @@ def build(dic_path, aff_path, stressed_path):
     samples = []
     seen = set()
     for lem in known:
-        if len(stressed[lem.head]) == 1 and len(lem.stress) == 1 and (lem.head, lem.cls) not in seen:
+        if len(stressed.get(lem.head) or lower[lem.head.lower()]) == 1 and len(lem.stress) == 1 and (lem.head, lem.cls) not in seen:
             seen.add((lem.head, lem.cls))
             samples.append((lem.head, lem.cls or "-", S.char_to_index(lem.head, lem.stress[0])))
     right, total = S.cross_validate(samples) if samples else (0, 0)
@@ -245,7 +249,7 @@ def build(dic_path, aff_path, stressed_path):
     pred.train([(w, c, S.from_end(w, i)) for w, c, i in samples])
     # homographs of the list (имам and имам): the reading the predictor prefers
     for lem in known:
-        marks = stressed[lem.head]
+        marks = stressed.get(lem.head) or lower[lem.head.lower()]
         if len(marks) > 1:
             i = pred.predict(lem.head, lem.cls or "-")
             for m in sorted(marks):
