@@ -153,7 +153,7 @@ def build(dic_path, aff_path, stressed_path):
             stats["verb lemma whose headword the grammar supplied"] += 1
     # nouns and adjectives whose forms are listed one by one; shapes of verb forms and
     # of the inflected forms of other words are not taken for headwords
-    verb_shapes = ("х", "л", "ла", "ло", "ли", "ше", "ха", "хме", "хте", "ме", "те", "ят", "ат", "еш", "иш")
+    verb_shapes = ("х", "л", "ла", "ло", "ли", "ше", "ха", "хме", "хте", "еш", "иш")
     free = lambda s: s in loose_set and s not in claimed  # noqa: E731
     for w in sorted(loose):
         if w[0].isupper() or w in claimed or w.endswith(verb_shapes):

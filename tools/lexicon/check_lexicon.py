@@ -124,6 +124,45 @@ def figures(lexdir, shared, hunspell):
         stem = os.path.commonprefix([f.lower() for f in cur])
         max_ending = max(max_ending, max(len(f) - len(stem) for f in cur))
 
+    codes = {"word": set(), "form": set()}
+    section = None
+    for line in tables:
+        if line.startswith("["):
+            section = line.strip("[]")
+        elif line and not line.startswith("#") and section in codes:
+            codes[section].add(line.split("\t")[0])
+    errors = []
+    head = None
+    mains = 0
+
+    def close_lemma():
+        if head is not None and mains != 1:
+            errors.append("%s: %d main forms" % (head, mains))
+
+    with lzma.open(os.path.join(lexdir, "entries.txt.xz"), "rt", encoding="utf-8") as f:
+        for line in f:
+            p = line.rstrip("\n").split("\t")
+            if p[0] == "L":
+                close_lemma()
+                head, mains = p[1], 0
+                if p[2] != "-" and p[2] not in codes["word"]:
+                    errors.append("%s: unknown word code %s" % (head, p[2]))
+            elif p[0] == "F":
+                if p[5] == "M":
+                    mains += 1
+                    if p[1] != head:
+                        errors.append("%s: main form %s" % (head, p[1]))
+                if p[2] != "-" and p[2] not in codes["form"]:
+                    errors.append("%s: unknown form code %s" % (p[1], p[2]))
+                if p[3] != "-":
+                    nv = len(S.vowel_positions(p[1]))
+                    if any(int(x) >= nv for x in p[3].split(",")):
+                        errors.append("%s: stress %s beyond its %d vowels" % (p[1], p[3], nv))
+        close_lemma()
+    for e in errors[:20]:
+        print("ERROR", e)
+    print("structure: %d errors (one main form per lemma equal to the headword, known codes, "
+          "stress within the form's vowels)" % len(errors))
     with lzma.open(os.path.join(lexdir, "entries.txt.xz"), "rt", encoding="utf-8") as f:
         for line in f:
             p = line.rstrip("\n").split("\t")
@@ -181,6 +220,7 @@ def figures(lexdir, shared, hunspell):
     if total:
         print("text coverage: %d word tokens in %d files; lexicon %d (%.2f%%), hunspell-bg %d (%.2f%%)" %
               (total, len(texts), found, 100.0 * found / total, hun, 100.0 * hun / total))
+    return len(errors)
 
 
 def main():
@@ -194,7 +234,7 @@ def main():
     args = ap.parse_args()
     failures = self_check()
     if args.lexicon:
-        figures(args.lexicon, args.shared, args.hunspell)
+        failures += figures(args.lexicon, args.shared, args.hunspell)
     sys.exit(1 if failures else 0)
 
 

@@ -94,7 +94,8 @@ def noun_masc(L, has, forms=None):
     if not L or L[-1] not in CONS:
         return None
     sg = uniq([L, drop(L), L[:-1] if L.endswith("й") else None])
-    short = [b + e for b in sg for e in ("а", "я")]
+    # the short article goes with its full one: -а with -ът, -я with -ят (братя is a plural)
+    short = [b + "а" for b in sg if has(b + "ът")] + [b + "я" for b in sg if has(b + "ят")]
     full = [b + e for b in sg for e in ("ът", "ят")]
     voc = uniq([L + "е", L + "о", L + "ю", L[:-1] + "ю" if L.endswith("й") else None, pal(L, PAL2) + "е", (drop(L) or "") + "о" if drop(L) else None])
     pb = uniq([L, pal(L, PAL1), drop(L), drop(L) and pal(drop(L), PAL1), ya_e(L),
@@ -157,7 +158,8 @@ def noun_neut(L, has, forms=None):
         return None
     b = L[:-1]
     cands = [b + "а", b + "я", b + "ия" if L.endswith("не") else None, L + "та", b + "ета", L + "на", b + "ена", ya_e(b) and ya_e(b) + "а",
-             pal(b, PAL2) + "и", b + "ища", b + "ове"]
+             pal(b, PAL2) + "и" if b.endswith("к") else None, b + "ища", b + "ове",
+             b[:-1] + "ца" if b.endswith("т") else None]
     pl = uniq(cands)
     return [("Снсен", [L]), ("Снсеч", [L + "то"]), ("Снсмн", pl),
             ("Снсмч", [p + ("та" if p[-1] in "ая" else "те") for p in pl])]
