@@ -95,7 +95,9 @@ def noun_masc(L, has, forms=None):
         return None
     sg = uniq([L, drop(L), L[:-1] if L.endswith("й") else None])
     # the short article goes with its full one: -а with -ът, -я with -ят (братя is a plural)
-    short = [b + "а" for b in sg if has(b + "ът")] + [b + "я" for b in sg if has(b + "ят")]
+    full_a = any(has(b + "ът") for b in sg)
+    full_ya = any(has(b + "ят") for b in sg)
+    short = [b + "а" for b in sg if full_a] + [b + "я" for b in sg if full_ya]
     full = [b + e for b in sg for e in ("ът", "ят")]
     voc = uniq([L + "е", L + "о", L + "ю", L[:-1] + "ю" if L.endswith("й") else None, pal(L, PAL2) + "е", (drop(L) or "") + "о" if drop(L) else None])
     pb = uniq([L, pal(L, PAL1), drop(L), drop(L) and pal(drop(L), PAL1), ya_e(L),
@@ -103,13 +105,14 @@ def noun_masc(L, has, forms=None):
                L[:-1] if L.endswith("й") else None,
                L[:-2] + "й" + L[-1] if len(L) > 3 and L[-2] == "е" and L[-3] in VOWELS else None])
     pl, pld = [], []
+    strong_plural = any(has(b + e) for b in pb for e in ("и", "ове", "еве", "ища"))
     for b in pb:
         for e, ed, strong in (("и", "ите", True), ("ове", "овете", "OVE"), ("еве", "евете", "OVE"),
                               ("ища", "ищата", True), ("е", "ете", False), ("я", "ята", False),
                               ("а", "ата", False)):
             p, pd = b + e, b + ed
-            if strong is False and not (has(p) and has(pd)):
-                continue  # -е, -я, -а plurals only with their articled form
+            if strong is False and (strong_plural or not (has(p) and has(pd))):
+                continue  # -е, -я, -а plurals (мъже, братя, крака) only alone and with their article
             tag = "OVE" if strong == "OVE" else None
             pl.append((p, tag))
             pld.append((pd, tag))
