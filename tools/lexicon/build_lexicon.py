@@ -62,6 +62,8 @@ def build(dic_path, aff_path, stressed_path):
     closed_forms = {f for _, _, fs in closed_class.LEMMAS for f, _ in fs}
     func_words = {w: c for c, ws in closed_class.FUNCTION_WORDS.items() for w in ws.split()}
 
+    closed_nouns = {h for h, w, _ in closed_class.LEMMAS if w.startswith("Сн")}
+    closed_extra = defaultdict(list)
     all_forms = set()
     loose = []  # stems without affix rules
     for stem, flags in dic:
@@ -77,6 +79,10 @@ def build(dic_path, aff_path, stressed_path):
             continue
         cap = stem[0].isupper()
         name, wcode, tagged = P.match(stem, forms)
+        if stem in closed_nouns:
+            # an irregular noun of the closed tables keeps the forms the rules add
+            closed_extra[stem] += [(t, c, g) for t, c, g in tagged if c and c.startswith("Сн")]
+            continue
         if name is None:
             lemmas.append(Lemma(stem, None, None, [(f, None, None) for f in forms], cap))
             continue
@@ -195,7 +201,10 @@ def build(dic_path, aff_path, stressed_path):
             stats["loose form added to a lemma's paradigm"] += len(extra)
     # the closed classes
     for head, wcode, forms in closed_class.LEMMAS:
-        lemmas.append(Lemma(head, wcode, "closed", [(f, c, None) for f, c in forms]))
+        own = [(f, c, None) for f, c in forms]
+        texts = {f for f, _ in forms}
+        own += [(t, c, g) for t, c, g in closed_extra.get(head, []) if t not in texts]
+        lemmas.append(Lemma(head, wcode, "closed", own))
         stats["closed-class lemma"] += 1
     adj_neuter = set()
     for lem in lemmas:
