@@ -74,7 +74,7 @@ def main():
     for name, wcode, gen in P.CLASSES:
         doc = inspect.getdoc(gen) or ""
         print("| `%s` | `%s` | %s |" % (name, wcode, doc.split("\n")[0]))
-    print("| `closed` | `М…`, `Чб`, `Гн` | pronouns, cardinal numerals and съм, written out form by form |")
+    print("| `closed` | `М…`, `Чб`, `Гн`, `Сн…` | pronouns, cardinal numerals, съм and irregular nouns, written out form by form |")
     print("| `function`, `adverb`, `proper`, `abbrev`, `single` | `Р`, `Ю`, `Ц`, `В`, `Н`, `С_…`, `Х` | "
           "words with one form |")
     print("\n### Slots of each class\n")
