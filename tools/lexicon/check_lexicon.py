@@ -208,6 +208,38 @@ def figures(lexdir, shared, hunspell):
           " accent sets %d/127, longest ending %d/127, longest form %d/128, word-info strings %d" %
           (counts["word"], counts["form"], counts["rarity"], len(accent_sets), max_ending, max_form,
            len(info)))
+    # the per-class stress rules, measured on the inflected forms that the stressed-word
+    # list also holds (lemma stressed from the list; spellings of one reading only)
+    slist = os.path.join(shared, "data", "raw", "freedict-bul-stressed-words.txt.xz")
+    if os.path.isfile(slist):
+        low = {}
+        for w, m in S.load_stressed(slist).items():
+            low.setdefault(w.lower(), set()).update(m)
+        heads, spell, rows = set(), {}, []
+        dict_lemma = False
+        with lzma.open(os.path.join(lexdir, "entries.txt.xz"), "rt", encoding="utf-8") as f:
+            for line in f:
+                p = line.rstrip("\n").split("\t")
+                if p[0] == "L":
+                    heads.add(p[1].lower())
+                    dict_lemma = any(x.startswith("I:") and "речник" in x for x in p[3:])
+                elif p[0] == "F" and p[3] != "-":
+                    spell.setdefault(p[1].lower(), set()).add(p[3])
+                    if dict_lemma and p[5] != "M":
+                        rows.append((p[1], p[3]))
+        right = total = 0
+        for text, idx in rows:
+            w = text.lower()
+            m = low.get(w)
+            if w in heads or len(spell[w]) > 1 or not m or len(m) != 1:
+                continue
+            m = next(iter(m))
+            if len(m) != 1 or len(S.vowel_positions(text)) < 2:
+                continue
+            total += 1
+            right += S.char_to_index(text, m[0]) == int(idx)
+        print("form stress rules: %d of %d inflected forms in the stressed-word list agree (%.1f%%)" %
+              (right, total, 100.0 * right / max(total, 1)))
     texts = sorted(glob.glob(os.path.join(shared, "data", "texts", "*.txt")))
     tok = re.compile(r"[А-Яа-яЁёЍѝ]+(?:-[А-Яа-я]+)*")
     total = found = hun = 0

@@ -97,7 +97,9 @@ def noun_masc(L, has, forms=None):
     # the short article goes with its full one: -а with -ът, -я with -ят (братя is a plural)
     full_a = any(has(b + "ът") for b in sg)
     full_ya = any(has(b + "ят") for b in sg)
-    short = [b + "а" for b in sg if full_a] + [b + "я" for b in sg if full_ya]
+    # a changed stem (вятъра, but not уста from усет) needs its own full article
+    short = ([b + "а" for b in sg if has(b + "ът") or b == L and full_a]
+             + [b + "я" for b in sg if has(b + "ят") or b == L and full_ya])
     full = [b + e for b in sg for e in ("ът", "ят")]
     voc = uniq([L + "е", L + "о", L + "ю", L[:-1] + "ю" if L.endswith("й") else None, pal(L, PAL2) + "е", (drop(L) or "") + "о" if drop(L) else None])
     pb = uniq([L, pal(L, PAL1), drop(L), drop(L) and pal(drop(L), PAL1), ya_e(L),
