@@ -56,6 +56,7 @@ CASES = [
 # (lemma, stressed index of the lemma, form, slot tag, verb conjugation, expected index)
 STRESS_CASES = [
     ("стол", 0, "столове", "OVE", 0, 2),
+    ("вятър", 0, "ветровете", "OVE", 0, 2),
     ("радост", 0, "радостта", "ART", 0, 2),
     ("жена", 1, "жени", None, 0, 1),
     ("добър", 1, "добра", None, 0, 1),

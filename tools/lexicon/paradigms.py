@@ -363,7 +363,8 @@ STRESS_NOTES = {
              "ending-stressed lemma moves to the stem (говорен)",
     "verb3": "the lemma's vowel throughout (чакам, чаках, чакал)",
     "adj": "the lemma's vowel; a stressed dropped ъ/е passes the stress to the ending (добър - добра)",
-    "noun_m": "the lemma's vowel; one-syllable nouns stress the plural -ове/-еве (столове, столовете)",
+    "noun_m": "the lemma's vowel; one-syllable nouns (and those whose ъ drops) stress the plural "
+              "-ове/-еве (столове, столовете, ветрове)",
     "noun_f_a": "the lemma's vowel; an ending stress stays on the ending (жена - жени)",
     "noun_m_a": "as noun_f_a",
     "noun_f_cons": "the lemma's vowel, but the singular article is stressed (радостта, нощта)",

@@ -69,7 +69,8 @@ def form_stress(lemma, lemma_pos, form, tag, ctx):
     end = ctx.get("end_stressed", False)
     if tag == "ART":  # радостта, нощта: the article takes the stress
         return vp[-1]
-    if tag == "OVE" and len(vowel_positions(lemma)) == 1:  # столове, столовете
+    syllables = len(vowel_positions(lemma)) - (1 if len(lemma) > 2 and lemma[-2] == "ъ" else 0)
+    if tag == "OVE" and syllables == 1:  # столове, столовете; вятър - ветрове
         i = max(form.rfind("ове"), form.rfind("еве"))
         if i >= 0:
             return i + 2
