@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "dictstore/block_provider.h"
+
 namespace tolkara {
 
 std::vector<unsigned char> MakeContainer(const unsigned char* header,
@@ -41,18 +43,16 @@ bool SplitIntoBlocks(const std::vector<unsigned char>& container, std::size_t bl
         return fail("more than 32,767 blocks: choose a larger block size");
     if (blockSize > UINT32_MAX)
         return fail("the block size does not fit the block index");
-    out.index.clear();
     out.blocks.clear();
-    out.index.push_back(static_cast<unsigned char>(count & 0xFF));
-    out.index.push_back(static_cast<unsigned char>(count >> 8));
+    std::vector<unsigned long> lengths;
     for (std::size_t start = 0; start < container.size(); start += blockSize) {
         std::size_t end =
             start + blockSize < container.size() ? start + blockSize : container.size();
         out.blocks.emplace_back(container.begin() + start, container.begin() + end);
-        std::uint32_t length = static_cast<std::uint32_t>(end - start);
-        for (int i = 0; i < 4; ++i)
-            out.index.push_back(static_cast<unsigned char>(length >> (8 * i)));
+        lengths.push_back(static_cast<unsigned long>(end - start));
     }
+    std::string index = MakeBlockIndex(lengths);
+    out.index.assign(index.begin(), index.end());
     return true;
 }
 

@@ -24,15 +24,20 @@ void WriteIndexGroups(DictOutput& out, const IndexGroupArray& table) {
         out.WriteString(g ? g->GetTag() : nullptr);
         unsigned short members = g ? g->GetCount() : 0;
         out.WriteNumber(members);
-        for (unsigned short m = 0; m < members; ++m) out.WriteString(g->GetMember(m));
+        for (unsigned short m = 0; m < members; ++m)
+            out.WriteString(g->GetMember(m));
     }
 }
 
-void WriteVowels(DictOutput& out, const char* vowels) { out.WriteString(vowels); }
+void WriteVowels(DictOutput& out, const char* vowels) {
+    out.WriteString(vowels);
+}
 
 void WriteAccents(DictOutput& out, const AccentsArray& table) {
-    if (table.GetCount() > 255) out.Fail();
-    unsigned char count = static_cast<unsigned char>(table.GetCount() > 255 ? 255 : table.GetCount());
+    if (table.GetCount() > 255)
+        out.Fail();
+    unsigned char count =
+        static_cast<unsigned char>(table.GetCount() > 255 ? 255 : table.GetCount());
     out.Put(count);
     for (unsigned short i = 0; i < count; ++i) {
         const MyArray<Accent>* set = table.GetAccents(i);
@@ -42,7 +47,8 @@ void WriteAccents(DictOutput& out, const AccentsArray& table) {
             k = 255;
         }
         out.Put(static_cast<unsigned char>(k));
-        for (unsigned short j = 0; j < k; ++j) out.Put((*set)[j].GetValue());
+        for (unsigned short j = 0; j < k; ++j)
+            out.Put((*set)[j].GetValue());
     }
 }
 
@@ -52,7 +58,8 @@ void WriteWordInfo(DictOutput& out, const WordInfoArray& table) {
         const WordInfo* list = table.Get(i);
         out.Put(static_cast<unsigned char>(list->GetType()));
         out.WriteNumber(list->GetCount());
-        for (unsigned short s = 0; s < list->GetCount(); ++s) out.WriteString(list->GetInfo(s));
+        for (unsigned short s = 0; s < list->GetCount(); ++s)
+            out.WriteString(list->GetInfo(s));
     }
     const MyPArray<WordInfoData>& records = table.GetData();
     out.WriteNumber(records.GetCount());
