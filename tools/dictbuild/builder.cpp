@@ -11,32 +11,41 @@ namespace tolkara {
 namespace {
 
 // Null for an empty field: the stream cannot tell them apart, and readers get null.
-const char* OrNull(const std::string& s) { return s.empty() ? nullptr : s.c_str(); }
+const char* OrNull(const std::string& s) {
+    return s.empty() ? nullptr : s.c_str();
+}
 
-std::string Quote(const std::string& cp1251) { return "\"" + Cp1251ToUtf8(cp1251) + "\""; }
+std::string Quote(const std::string& cp1251) {
+    return "\"" + Cp1251ToUtf8(cp1251) + "\"";
+}
 
 std::string Number(std::size_t n) {
     std::string digits = std::to_string(n);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, ",");
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(i, ",");
     return digits;
 }
 
 std::size_t CommonPrefix(const std::string& a, const std::string& b) {
     std::size_t n = std::min(a.size(), b.size());
     std::size_t i = 0;
-    while (i < n && a[i] == b[i]) ++i;
+    while (i < n && a[i] == b[i])
+        ++i;
     return i;
 }
 
 void CountNodes(const Node* first, std::size_t& count) {
     std::vector<const Node*> stack;
-    if (first) stack.push_back(first);
+    if (first)
+        stack.push_back(first);
     while (!stack.empty()) {
         const Node* node = stack.back();
         stack.pop_back();
         ++count;
-        if (const Node* next = node->GetNextNode(nullptr)) stack.push_back(next);
-        if (const Node* sub = node->GetSubNode(nullptr)) stack.push_back(sub);
+        if (const Node* next = node->GetNextNode(nullptr))
+            stack.push_back(next);
+        if (const Node* sub = node->GetSubNode(nullptr))
+            stack.push_back(sub);
     }
 }
 
@@ -73,7 +82,8 @@ void MakeChains(Node& parent) {
                 cur = chain;
             }
         }
-        if (cur->GetSubNode(nullptr)) MakeChains(*cur);
+        if (cur->GetSubNode(nullptr))
+            MakeChains(*cur);
         prev = cur;
         cur = cur->GetNextNode(nullptr);
     }
@@ -106,31 +116,38 @@ std::string DictionaryBuilder::Where(const LexLemma& lemma, int line) const {
     return LexError(entriesFile_, line, "lemma " + Quote(lemma.headword));
 }
 
-void DictionaryBuilder::Warn(const std::string& message) { summary_.warnings.push_back(message); }
+void DictionaryBuilder::Warn(const std::string& message) {
+    summary_.warnings.push_back(message);
+}
 
 bool DictionaryBuilder::AddLemma(const LexLemma& lemma, std::string* error) {
     auto fail = [&](int line, const std::string& message) {
-        if (error) *error = Where(lemma, line) + ": " + message;
+        if (error)
+            *error = Where(lemma, line) + ": " + message;
         return false;
     };
-    if (finished_) return fail(lemma.line, "the dictionary is already written");
-    if (lemma.forms.empty()) return fail(lemma.line, "has no forms");
+    if (finished_)
+        return fail(lemma.line, "the dictionary is already written");
+    if (lemma.forms.empty())
+        return fail(lemma.line, "has no forms");
 
     // Forms are stored in small letters; the capital flag brings the capital back.
     std::vector<std::string> texts;
     texts.reserve(lemma.forms.size());
-    for (const LexForm& f : lemma.forms) texts.push_back(LowerCp1251(f.text));
+    for (const LexForm& f : lemma.forms)
+        texts.push_back(LowerCp1251(f.text));
     std::size_t stemLength = texts[0].size();
     if (lemma.hasStem) {
         stemLength = lemma.stem.size();
         for (std::size_t i = 0; i < texts.size(); ++i) {
             if (LowerCp1251(lemma.stem) != texts[i].substr(0, stemLength)) {
-                return fail(lemma.forms[i].line, "form " + Quote(lemma.forms[i].text) +
-                                                     " does not begin with the stem");
+                return fail(lemma.forms[i].line,
+                            "form " + Quote(lemma.forms[i].text) + " does not begin with the stem");
             }
         }
     } else {
-        for (const std::string& t : texts) stemLength = std::min(stemLength, CommonPrefix(texts[0], t));
+        for (const std::string& t : texts)
+            stemLength = std::min(stemLength, CommonPrefix(texts[0], t));
     }
     const std::string stem = texts[0].substr(0, stemLength);
 
@@ -147,7 +164,8 @@ bool DictionaryBuilder::AddLemma(const LexLemma& lemma, std::string* error) {
         unsigned char accentsIndex = FormNode::kNoAccents;
         if (!f.accents.empty()) {
             MyArray<Accent> set;
-            for (unsigned char v : f.accents) set.Add(Accent(v));
+            for (unsigned char v : f.accents)
+                set.Add(Accent(v));
             unsigned short index = accents_.AddAccents(set);
             if (index >= kMaxAccentSets) {
                 return fail(f.line, "form " + Quote(f.text) + " needs stress pattern number " +
@@ -167,7 +185,8 @@ bool DictionaryBuilder::AddLemma(const LexLemma& lemma, std::string* error) {
             }
         }
         Node* at = endingRoot.AddWord(ending.c_str(), nullptr);
-        if (!at) return fail(f.line, "internal error: no place for the ending");
+        if (!at)
+            return fail(f.line, "internal error: no place for the ending");
         auto* form = new FormNode;
         form->SetFormDescIndex(f.formDesc < 0 ? FormNode::kNoFormDesc
                                               : static_cast<unsigned short>(f.formDesc));
@@ -241,7 +260,8 @@ bool DictionaryBuilder::AddLemma(const LexLemma& lemma, std::string* error) {
 
     // The stem in the word tree, the word node at its end.
     Node* at = root_->AddWord(stem.c_str(), nullptr);
-    if (!at) return fail(lemma.line, "internal error: no place for the stem");
+    if (!at)
+        return fail(lemma.line, "internal error: no place for the stem");
     auto* word = new WordNode;
     word->SetWordDescIndex(lemma.wordDesc < 0 ? WordNode::kNoWordDesc
                                               : static_cast<unsigned char>(lemma.wordDesc));
@@ -258,17 +278,19 @@ bool DictionaryBuilder::AddLemma(const LexLemma& lemma, std::string* error) {
 bool DictionaryBuilder::Finish(const BuildOptions& options, std::vector<unsigned char>& container,
                                std::string* error) {
     auto fail = [&](const std::string& message) {
-        if (error) *error = message;
+        if (error)
+            *error = message;
         return false;
     };
-    if (finished_) return fail("the dictionary is already written");
+    if (finished_)
+        return fail("the dictionary is already written");
     finished_ = true;
     MakeChains(*root_);
 
     DictionaryParts parts;
     parts.header.alphabetBase = 0xC0;
-    parts.header.flags = static_cast<unsigned char>((options.flags & kAllSections) |
-                                                    (options.compress ? FileHeader::kCompressed : 0));
+    parts.header.flags = static_cast<unsigned char>(
+        (options.flags & kAllSections) | (options.compress ? FileHeader::kCompressed : 0));
     parts.wordDescriptions = &wordDescs_;
     parts.formDescriptions = &formDescs_;
     parts.rarityDescriptions = &rarityDescs_;
@@ -281,12 +303,14 @@ bool DictionaryBuilder::Finish(const BuildOptions& options, std::vector<unsigned
 
     DictOutput stream;
     if (!WriteDictionaryStream(stream, parts)) {
-        return fail("the dictionary does not fit the format (a string, count or depth is too large)");
+        return fail(
+            "the dictionary does not fit the format (a string, count or depth is too large)");
     }
     unsigned char header[FileHeader::kSize];
     parts.header.ToBytes(header);
     container = MakeContainer(header, stream.Bytes(), options.lzw, &summary_.lzw);
-    if (container.empty()) return fail("the dictionary stream is larger than 4 GiB");
+    if (container.empty())
+        return fail("the dictionary stream is larger than 4 GiB");
 
     summary_.endingTrees = endings_.GetCount();
     summary_.accentSets = accents_.GetCount();

@@ -43,13 +43,13 @@ struct BuildOptions {
 struct BuildSummary {
     std::size_t lemmas = 0;
     std::size_t forms = 0;
-    std::size_t endingTrees = 0;      // distinct ending trees
+    std::size_t endingTrees = 0;  // distinct ending trees
     std::size_t accentSets = 0;
-    std::size_t infoRecords = 0;      // distinct information records
-    std::size_t wordTreeNodes = 0;    // letter, chain and word nodes
-    std::size_t endingNodes = 0;      // letter, chain and form nodes of the ending table
-    std::size_t streamBytes = 0;      // the dictionary stream before compression
-    std::size_t containerBytes = 0;   // the container as written
+    std::size_t infoRecords = 0;     // distinct information records
+    std::size_t wordTreeNodes = 0;   // letter, chain and word nodes
+    std::size_t endingNodes = 0;     // letter, chain and form nodes of the ending table
+    std::size_t streamBytes = 0;     // the dictionary stream before compression
+    std::size_t containerBytes = 0;  // the container as written
     LzwStats lzw;
     std::vector<std::string> warnings;
 };

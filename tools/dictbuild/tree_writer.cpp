@@ -63,7 +63,8 @@ std::uint32_t WriteTree(DictOutput& out, const Node* first, const FileHeader& he
     std::uint32_t records = 1;
     // Pre-order without recursion: a node, its children, then its next sibling.
     std::vector<std::pair<const Node*, unsigned>> stack;
-    if (first) stack.emplace_back(first, 1);
+    if (first)
+        stack.emplace_back(first, 1);
     while (!stack.empty()) {
         auto [node, depth] = stack.back();
         stack.pop_back();
@@ -73,8 +74,10 @@ std::uint32_t WriteTree(DictOutput& out, const Node* first, const FileHeader& he
         }
         WriteRecord(out, *node, depth, header);
         ++records;
-        if (const Node* next = node->GetNextNode(nullptr)) stack.emplace_back(next, depth);
-        if (const Node* sub = node->GetSubNode(nullptr)) stack.emplace_back(sub, depth + 1);
+        if (const Node* next = node->GetNextNode(nullptr))
+            stack.emplace_back(next, depth);
+        if (const Node* sub = node->GetSubNode(nullptr))
+            stack.emplace_back(sub, depth + 1);
     }
     out.Put(kEndByte);
     return records;
@@ -85,7 +88,8 @@ void WriteWordTree(DictOutput& out, const RootNode& root, const FileHeader& head
     std::uint32_t records = WriteTree(tree, root.GetSubNode(nullptr), header);
     out.WriteLong(records);
     out.Append(tree);
-    if (!tree.Ok()) out.Fail();
+    if (!tree.Ok())
+        out.Fail();
 }
 
 void WriteEndingTable(DictOutput& out, const NodeArray& table, const FileHeader& header) {
@@ -97,12 +101,14 @@ void WriteEndingTable(DictOutput& out, const NodeArray& table, const FileHeader&
     }
     out.WriteLong(records);
     out.Append(trees);
-    if (!trees.Ok()) out.Fail();
+    if (!trees.Ok())
+        out.Fail();
 }
 
 bool WriteDictionaryStream(DictOutput& out, const DictionaryParts& parts) {
     const FileHeader& h = parts.header;
-    if (!parts.root || !parts.endings) return false;
+    if (!parts.root || !parts.endings)
+        return false;
     if (h.HasTables()) {
         if (!parts.wordDescriptions || !parts.formDescriptions || !parts.rarityDescriptions ||
             !parts.indexGroups) {
@@ -111,18 +117,21 @@ bool WriteDictionaryStream(DictOutput& out, const DictionaryParts& parts) {
         WriteDescriptions(out, *parts.wordDescriptions);
         WriteDescriptions(out, *parts.formDescriptions);
         WriteDescriptions(out, *parts.rarityDescriptions);
-        if (h.HasObsoleteDescriptions()) out.WriteNumber(0);  // read and discarded
+        if (h.HasObsoleteDescriptions())
+            out.WriteNumber(0);  // read and discarded
         WriteIndexGroups(out, *parts.indexGroups);
         WriteVowels(out, parts.vowels);
     }
     if (h.HasAccents()) {
-        if (!parts.accents) return false;
+        if (!parts.accents)
+            return false;
         WriteAccents(out, *parts.accents);
     }
     WriteWordTree(out, *parts.root, h);
     WriteEndingTable(out, *parts.endings, h);
     if (h.HasWordInfo()) {
-        if (!parts.wordInfo) return false;
+        if (!parts.wordInfo)
+            return false;
         WriteWordInfo(out, *parts.wordInfo);
     }
     return out.Ok();
