@@ -54,6 +54,13 @@ struct BuildSummary {
     std::vector<std::string> warnings;
 };
 
+// The ending table while building: it grows in large steps, since tens of thousands
+// of trees would otherwise be copied over again every five additions.
+class BuildEndingTable : public NodeArray {
+  public:
+    BuildEndingTable() { step_ = 4096; }
+};
+
 class DictionaryBuilder {
   public:
     // entriesFile names the entries in messages.
@@ -85,7 +92,7 @@ class DictionaryBuilder {
     AccentsArray accents_;
     WordInfoArray wordInfo_;
     std::unique_ptr<RootNode> root_;
-    NodeArray endings_;
+    BuildEndingTable endings_;
     // Lookups that keep the de-duplication fast; the tables above stay authoritative.
     // Ending trees by a hash of what IsSame compares (equal trees, equal hash).
     std::unordered_multimap<std::uint64_t, unsigned short> endingIndex_;
