@@ -96,6 +96,11 @@ TEST(IndexGroupArray, StreamAndTextForms) {
     EXPECT_EQ(group, 2);
     EXPECT_EQ(member, 2);
     EXPECT_FALSE(groups.GetMemberIndexes("none", group, member));
+    const std::string ya = tolkara::Utf8ToCp1251("я");
+    groups.Get(0)->SetMember(0, ya.c_str());
+    groups.Translate(0x80);
+    EXPECT_STREQ(groups.Get(0)->GetMember(0), "\xBF");
+    EXPECT_STREQ(groups.Get(0)->GetTag(), "noun");
 
     std::istringstream text("noun\n2\nm\r\nf\nadj\nx\nverb\n1\nsg\n---ENDDESC---\nmore\n0\n");
     groups.ReadIndexGroups(text);
