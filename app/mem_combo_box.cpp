@@ -45,8 +45,10 @@ void TMyMemComboBox::SaveContents() {
     std::vector<std::string> entries;
     for (int i = 0; i < count(); ++i) {
         std::string entry;
-        // An entry that the store's code page cannot hold is not remembered.
-        if (tolkara::FromQString(itemText(i), entry))
+        // A stress mark, which the store's code page cannot hold, is left out; an entry
+        // with other such characters is not remembered.
+        if (tolkara::FromQString(itemText(i), entry) ||
+            tolkara::SearchWordFromInput(itemText(i), entry))
             entries.push_back(std::move(entry));
     }
     std::string section;
