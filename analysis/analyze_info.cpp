@@ -8,7 +8,7 @@
 #include "analysis/text_analyzer.h"
 #include "analysis/unknown_words_analyzer.h"
 #include "config/config_file.h"
-#include "textutil/text.h"
+#include "textutil/text_helpers.h"
 
 AnalyzeInfo::AnalyzeInfo(const char* name, BaseAnalyzer* analyzer)
     : Name(MakeDup(name)), Analyzer(analyzer) {}

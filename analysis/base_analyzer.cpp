@@ -72,7 +72,7 @@ int BaseAnalyzer::Perform(const char* source, const char* destination, WordChoic
             short result = 0;
             bool accepted = false;
             unsigned lineEnds = 0;
-            for (unsigned i = 0; i < joined.GetCount() && !accepted; ++i) {
+            for (unsigned short i = 0; i < joined.Count && !accepted; ++i) {
                 const CombinedToken* word = joined[i];
                 buffer[0] = '\0';
                 result = Process(output, word, line, buffer.get(), false);

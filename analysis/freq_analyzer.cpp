@@ -12,7 +12,7 @@
 #include "engine/search_struct.h"
 #include "engine/tree_dictionary.h"
 #include "textio/tokenizer.h"
-#include "textutil/text.h"
+#include "textutil/text_helpers.h"
 
 namespace {
 

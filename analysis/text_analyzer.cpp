@@ -185,8 +185,9 @@ short TextAnalyzer::AnalyzeWord(char* text, bool final) {
         // The rest of a lemma of several words.
         const char* plus = dictionary->GetWordInfo('+', lemma);
         if (plus) {
-            std::unique_ptr<char[]> rest(new char[std::strlen(plus) + 16]());
-            dictionary->AddPlusWordInfo(rest.get(), lemma, false);
+            const std::size_t room = std::strlen(plus) + 16;
+            std::unique_ptr<char[]> rest(new char[room]());
+            dictionary->AddPlusWordInfo(rest.get(), lemma, false, room);
             out.Append(rest.get());
         }
 

@@ -9,7 +9,7 @@
 #include "engine/search_struct.h"
 #include "engine/tree_dictionary.h"
 #include "textio/tokenizer.h"
-#include "textutil/text.h"
+#include "textutil/text_helpers.h"
 
 UnknownWord::UnknownWord(const char* text, unsigned long line)
     : Text(MakeDup(text ? text : "")), Line(static_cast<std::uint32_t>(line)) {}
