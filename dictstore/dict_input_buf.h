@@ -1,0 +1,26 @@
+#pragma once
+// The concrete dictionary input stream over the data blocks: header from the first 32
+// bytes of block 0, then the (usually compressed) dictionary stream.
+#include "dictstore/dict_input_base.h"
+#include "dictstore/jarc_io.h"
+
+class Indicator;
+class JUnarcBuf;
+
+class DictInputBuf : public DictInputBase {
+  public:
+    // A block 0 shorter than the header leaves no reader: the stream fails at once.
+    DictInputBuf(JBufInfo* blocks, short count, Indicator* indicator);
+    ~DictInputBuf() override;
+
+    short Read(char* dest, short n) override;
+    bool Eof() const override;
+
+    // The compressed data was found corrupt (the decoder stopped early).
+    bool IsCorrupt() const;
+
+  private:
+    JBufInfo* blocks_;
+    short blockCount_;
+    JUnarcBuf* reader_ = nullptr;
+};
