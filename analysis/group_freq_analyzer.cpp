@@ -17,7 +17,7 @@
 #include "engine/search_struct.h"
 #include "engine/tree_dictionary.h"
 #include "engine/make_info.h"
-#include "textio/preview_buffer.h"
+#include "textio/latin_cyr.h"
 #include "textio/word_choice.h"
 #include "textio/word_prompt.h"
 #include "textutil/cp1251.h"
@@ -263,9 +263,8 @@ int GroupFreqAnalyzer::Perform(const char* source, const char* destination,
         }
         int chosen = -1;
         if (PromptUnknownWords && prompt) {
-            char context[101];
-            preview.GetBuffer(context, 100);
-            context[100] = '\0';
+            char context[100];
+            preview.GetBuffer(context, sizeof context);
             AmbigousWordInfo info(word.c_str(), context);
             for (std::size_t j = 0; j < results; ++j) {
                 const WordNode* lemma = search.GetWordNode(j);

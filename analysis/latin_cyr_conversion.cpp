@@ -13,37 +13,10 @@
 #include "engine/search_struct.h"
 #include "engine/tree_dictionary.h"
 #include "textio/latin_cyr.h"
-#include "textio/preview_buffer.h"
 #include "textio/word_choice.h"
 #include "textio/word_prompt.h"
 #include "textutil/indicator.h"
 #include "textutil/string_array.h"
-
-namespace tolkara {
-
-ReadingsSize CountReadings(const char* latin, unsigned long limit) {
-    const std::size_t n = std::strlen(latin);
-    // count[i], longest[i]: readings of the text from position i on.
-    std::vector<unsigned long> count(n + 1, 0), longest(n + 1, 0);
-    count[n] = 1;
-    for (std::size_t i = n; i-- > 0;) {
-        short from = 0, length = 0;
-        for (short e; (e = FindConvEntry(latin + i, from, length)) >= 0; from = e + 1) {
-            std::size_t next = i + static_cast<std::size_t>(length);
-            if (!count[next])
-                continue;
-            count[i] += count[next];
-            if (count[i] > limit)
-                count[i] = limit + 1;
-            unsigned long cyr = std::strlen(ConvTable[e].Cyr);
-            if (cyr + longest[next] > longest[i])
-                longest[i] = cyr + longest[next];
-        }
-    }
-    return {count[0], longest[0]};
-}
-
-}  // namespace tolkara
 
 void LatinCyrConversionOptions::Edit(AnalyzerOptionsEditor* editor) {
     if (editor)
@@ -67,23 +40,19 @@ int LatinCyrConversionOptions::AnalyzeWord(PreviewBuffer* preview, UserDictionar
                                            std::ostream& out) {
     TreeDictionary* engine = TreeDictionary::GetInstance();
     AmbigousWordInfo info(latin, nullptr);
-    // Words whose readings would not fit a reading list (or a reading buffer) are not
-    // spelled out; they stay as they are written.
-    const tolkara::ReadingsSize size = tolkara::CountReadings(latin, kMaxReadings);
-    if (size.count <= kMaxReadings && size.longest <= kMaxWord) {
-        StringArray readings(100, 50);
-        ::AnalyzeWord(latin, readings);
-        for (unsigned short i = 0; i < readings.GetCount(); ++i) {
-            SearchStruct search(readings[i], SearchFlags{}, nullptr);
-            if (engine->SearchWord(search, true) && tolkara::ResultCount(search) > 0)
-                info.AddSuggestion(search.Word, nullptr, nullptr);
-        }
+    // The readings stop at what a reading list holds (the first ones in table order).
+    StringArray readings(100, 50);
+    ::AnalyzeWord(latin, readings);
+    for (unsigned short i = 0; i < readings.GetCount(); ++i) {
+        SearchStruct search(readings[i], SearchFlags{}, nullptr);
+        if (engine->SearchWord(search, true) && tolkara::ResultCount(search) > 0)
+            info.AddSuggestion(search.Word, nullptr, nullptr);
     }
     const int n = info.Suggestions.GetCount();
     if (PromptUnknownWords && prompt && n != 1) {
         char context[256] = {};
         if (preview) {
-            preview->GetBuffer(context, 255);
+            preview->GetBuffer(context, sizeof context);
             info.Context = context;
         }
         int result = RunWordChoice(prompt, info, dictionary);

@@ -6,18 +6,15 @@
 #include <ostream>
 
 #include "analysis/base_analyzer.h"
+#include "textio/latin_cyr.h"
 
-class PreviewBuffer;
 class UserDictionary;
 
 class LatinCyrConversionOptions : public BaseAnalyzer {
   public:
     static constexpr const char* kSection = "LatynCyrConversion";
     // A run of Latin letters longer than this is split into words of this length.
-    static constexpr unsigned kMaxWord = 255;
-    // Words with more readings than a reading list holds are not spelled out: they are
-    // treated as words with no known reading (their tree of readings would not fit).
-    static constexpr unsigned long kMaxReadings = 0xFFFE;
+    static constexpr unsigned kMaxWord = kMaxLatinWordLength;
 
     void Edit(AnalyzerOptionsEditor* editor) override;
     void Save(TConfigFile& file) override;
@@ -35,15 +32,3 @@ class LatinCyrConversionOptions : public BaseAnalyzer {
 
     bool PromptUnknownWords = false;
 };
-
-namespace tolkara {
-
-// The number of Cyrillic readings of a Latin word and the length of the longest, without
-// spelling them out (saturating at `limit` + 1 readings).
-struct ReadingsSize {
-    unsigned long count = 0;
-    unsigned long longest = 0;
-};
-ReadingsSize CountReadings(const char* latin, unsigned long limit);
-
-}  // namespace tolkara

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "dictstore/block_provider.h"
+#include "dictstore/dict_input_buf.h"
 #include "dictstore/dictionary_loader.h"
 #include "engine/tree_dictionary.h"
 #include "textutil/cp1251.h"
