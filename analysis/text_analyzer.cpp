@@ -46,7 +46,10 @@ short TextAnalyzer::Process(JConv&, const Token* token, unsigned long, char* buf
 }
 
 void TextAnalyzer::ProcessAny(JConv& conv, const Token* token, char*) {
-    if (token->Text)
+    // The tokenizer has dropped the carriage returns: every line end becomes CR LF.
+    if (token->Type == Token::LineEnd)
+        conv.NewLine();
+    else if (token->Text)
         conv.Write(token->Text);
 }
 
