@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "analysis/base_analyzer.h"
 #include "dictstore/block_provider.h"
 #include "dictstore/dict_input_buf.h"
 #include "dictstore/dictionary_loader.h"
@@ -82,6 +83,19 @@ std::string Fixture(const std::string& name) {
     std::string path = std::string(TOLKARA_FIXTURES_DIR) + "/analysis/" + name;
     EXPECT_TRUE(Exists(path)) << path;
     return ReadBytes(path);
+}
+
+std::string RunAnalysis(BaseAnalyzer& analyzer, const std::string& source, int* code,
+                        WordChoicePrompt* prompt, Indicator* indicator) {
+    ScratchDir dir;
+    const std::string in = dir.Path("source.txt"), out = dir.Path("result.txt");
+    WriteBytes(in, source);
+    int result = analyzer.Perform(in.c_str(), out.c_str(), prompt, indicator);
+    if (code)
+        *code = result;
+    else
+        EXPECT_EQ(result, 0);
+    return ReadBytes(out);
 }
 
 std::string Cp(const std::string& utf8, bool crlf) {

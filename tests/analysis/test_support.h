@@ -6,6 +6,9 @@
 
 #include "textutil/indicator.h"
 
+class BaseAnalyzer;
+class WordChoicePrompt;
+
 namespace tolkara::testing {
 
 // Replaces the engine's dictionary by one built from a lexicon (tables and entries in
@@ -38,6 +41,11 @@ std::string Fixture(const std::string& name);  // bytes of tests/fixtures/analys
 
 // UTF-8 test text to code page 1251, with LF line ends turned into CR LF when asked.
 std::string Cp(const std::string& utf8, bool crlf = false);
+
+// Runs the analysis over `source` (bytes) in a scratch folder and returns the result
+// file's bytes; the result code goes to *code when asked, else it must be 0.
+std::string RunAnalysis(BaseAnalyzer& analyzer, const std::string& source, int* code = nullptr,
+                        WordChoicePrompt* prompt = nullptr, Indicator* indicator = nullptr);
 
 class RecordingIndicator : public Indicator {
   public:
