@@ -1,0 +1,74 @@
+// Word search over the tree: every stem the word tree knows is tried against the
+// remaining ending in the candidate lemma's ending tree. Results come in tree order.
+#include "engine/node.h"
+#include "engine/recurse_info.h"
+#include "engine/search_struct.h"
+#include "engine/tree_dictionary.h"
+
+bool LetterNode::SearchSelf(SearchStruct& search, RecurseInfo* info, bool&) const {
+    const char c = search.Word[search.Pos];
+    if (c == 0 || c != letter_ || !sub_)
+        return false;
+    ++search.Pos;
+    bool found = sub_->SearchWord(search, info);
+    --search.Pos;
+    return found;
+}
+
+bool ChainNode::SearchSelf(SearchStruct& search, RecurseInfo* info, bool&) const {
+    if (!letters_)
+        return false;
+    short matched = 0;
+    while (letters_[matched] && search.Word[search.Pos] == letters_[matched]) {
+        ++search.Pos;
+        ++matched;
+    }
+    bool found = false;
+    if (!letters_[matched] && sub_)
+        found = sub_->SearchWord(search, info);
+    search.Pos = static_cast<short>(search.Pos - matched);
+    return found;
+}
+
+bool WordNode::SearchSelf(SearchStruct& search, RecurseInfo* info, bool& stop) const {
+    if (search.OnlyWord && search.OnlyWord != this)
+        return false;
+    if (search.Flags.SkipPlusWords &&
+        TreeDictionary::GetInstance()->GetWordInfoIndex('+', this) != 0xFFFF)
+        return false;
+    search.CurrentWord = this;
+    search.CurrentCommonLength = search.Pos;
+    bool found = false;
+    if (const Node* endings = GetSubNode(info))
+        found = endings->SearchWord(search, info);
+    if (search.OnlyWord == this)
+        stop = true;
+    return found;
+}
+
+bool FormNode::SearchSelf(SearchStruct& search, RecurseInfo*, bool& stop) const {
+    bool acceptable = true;
+    if (search.Flags.MainFormsOnly && !IsMainForm())
+        acceptable = false;
+    if (acceptable && search.Flags.SkipRepeated && search.Results.GetCount() > 0) {
+        const SearchResult& last = search.Results[search.Results.GetCount() - 1];
+        if (last.Word && search.CurrentWord && last.Form &&
+            last.Word->GetWordDescIndex() == search.CurrentWord->GetWordDescIndex() &&
+            last.Form->GetFormDescIndex() == GetFormDescIndex())
+            acceptable = false;
+    }
+    bool found = false;
+    if (acceptable && search.Word[search.Pos] == 0)
+        found = search.AddResult(search.CurrentWord, this,
+                                 static_cast<unsigned short>(search.CurrentCommonLength));
+    if (search.Flags.MainFormsOnly && IsMainForm())
+        stop = true;
+    return found;
+}
+
+const FormNode* WordNode::MainFormSelf(RecurseInfo* info, bool& stop) const {
+    // A word looks only into its own ending tree, never at the lemmas after it.
+    stop = true;
+    const Node* endings = GetSubNode(info);
+    return endings ? endings->GetMainForm(info) : nullptr;
+}
