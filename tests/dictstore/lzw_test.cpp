@@ -191,6 +191,40 @@ TEST(Lzw, StringLongerThanTheDecodeBufferIsCorrupt) {
     EXPECT_EQ(bad.bytes.size(), 4000u * 4001u / 2u);
 }
 
+TEST(Lzw, DecoderOverItsOwnSourceAndSink) {
+    // A source of fixed bytes and a sink that collects: the decoder's two interfaces.
+    struct Source : JArcInput {
+        std::string bytes;
+        std::size_t pos = 0;
+        bool Eof() override { return pos >= bytes.size(); }
+        unsigned char Get() override { return static_cast<unsigned char>(bytes[pos++]); }
+        unsigned long GetLength() override { return bytes.size(); }
+    };
+    struct Sink : JArcOutput {
+        std::string bytes;
+        void Put(unsigned char c) override { bytes += static_cast<char>(c); }
+    };
+    Source in;
+    in.bytes = testutil::Le32(7) + std::string("\x20\x90\xA0\x50\x48\x08\x00\x00\x00", 9);
+    Sink out;
+    JUnarc d(&in, &out, nullptr);
+    EXPECT_EQ(d.GetExpectedLength(), 7u);
+    EXPECT_EQ(in.pos, 4u) << "the expected length is read at construction";
+    d.Do();
+    EXPECT_EQ(out.bytes, "ABABABA");
+    EXPECT_TRUE(d.IsFinished());
+    EXPECT_FALSE(d.IsCorrupt());
+    EXPECT_EQ(d.GetOutputCount(), 7u);
+    EXPECT_EQ(d.GetNextCode(), 261);
+    // The padding after END reads as zero codes, then the dry input gives END.
+    unsigned short code = 0;
+    for (int i = 0; i < 4 && code == 0; ++i)
+        code = d.InputCode();
+    EXPECT_EQ(code, JUnarc::kEnd);
+    unsigned char buf[JUnarc::kDecodeBufferSize];
+    EXPECT_EQ(d.DecodeString(buf, 'Q'), nullptr) << "only the decoder's own buffer";
+}
+
 TEST(Lzw, DemandDrivenReading) {
     const std::string text = Letters(600);
     const std::string container = Container(0x40, testutil::LiteralLzw(text));
@@ -272,6 +306,21 @@ TEST(Lzw, ExpectedLengthStopsDecodingAndDrivesProgress) {
     EXPECT_FALSE(in.Failed());
     EXPECT_LT(in.Read(out, 100), 100);  // beyond 5 now: nothing more is decoded
     EXPECT_TRUE(in.Failed());
+}
+
+TEST(DictInputBuf, StreamSizeIsLimited) {
+    const std::string container = Container(0x40, testutil::LiteralLzw(Letters(300)));
+    JBufInfo block{container.data(), container.size()};
+    DictInputBuf in(&block, 1, nullptr);
+    in.SetSizeLimit(200);
+    char out[150];
+    EXPECT_EQ(in.Read(out, 150), 150);
+    EXPECT_EQ(in.Read(out, 50), 50);
+    EXPECT_FALSE(in.Failed());
+    EXPECT_EQ(in.Read(out, 1), 0);
+    EXPECT_EQ(in.GetStatus(), DictInputBase::Status::kCorrupt);
+    EXPECT_EQ(in.GetErrorText(), "the dictionary is corrupt: its stream goes on past 200 bytes");
+    EXPECT_EQ(DictInputBuf::kDefaultSizeLimit, 64ul << 20);
 }
 
 TEST(DictInputBuf, UncompressedContainerAcrossBlocks) {
