@@ -33,6 +33,12 @@ unsigned short NodeArray::FindNode(Node* tree, RecurseInfo* info) const {
 }
 
 unsigned short NodeArray::Add(Node* tree) {
+    // A large table grows by half its size at a time, so that reading or building tens
+    // of thousands of ending trees does not copy the table every few entries.
+    if (count_ >= capacity_) {
+        unsigned short half = static_cast<unsigned short>(capacity_ / 2);
+        step_ = half > kStep ? half : kStep;
+    }
     return _NodeArray::Add(tree);
 }
 

@@ -14,7 +14,9 @@ class NodeArray : public MyPArray<Node> {
   public:
     using _NodeArray = MyPArray<Node>;
 
-    NodeArray() : _NodeArray(10, 5) {}
+    static constexpr unsigned short kStep = 5;
+
+    NodeArray() : _NodeArray(10, kStep) {}
 
     // Flushes the table, then reads a uint16 count and that many trees, each opened by
     // its root record and closed by its end byte. Word-node records inside an ending

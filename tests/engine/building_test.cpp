@@ -162,9 +162,7 @@ TEST_F(Building, EndingTableStoresEachTreeOnce) {
     Node::DeleteChain(other);
 
     // A full table refuses (and frees) a new tree instead of wrapping its numbers.
-    struct WideStepTable : NodeArray {
-        WideStepTable() { step_ = 8192; }  // fills quickly; the limit is the same
-    } full;
+    NodeArray full;
     while (full.GetCount() < tolkara::kMaxCount)
         full.Add(new LetterNode('q'));
     EXPECT_EQ(full.AddNode(tolkara::test::BuildEndingTree({F("ю", 9)})), 0xFFFF);
