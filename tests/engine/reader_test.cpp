@@ -256,6 +256,19 @@ TEST_F(Reader, DamagedRecordsAreDroppedNotFollowed) {
     SearchStruct search(Utf8ToCp1251("аа").c_str(), SearchFlags{});
     EXPECT_TRUE(Dict().SearchWord(search, true));
     EXPECT_EQ(search.Results.GetCount(), 1);
+
+    // Form records in the word tree itself belong to no lemma: they are never results.
+    std::string stray = Root() + PlainForm(1) + Letter(1, "а") + PlainForm(2) + ShortWord(2, 0) +
+                        Letter(2, "б") + PlainForm(3) + End();
+    ASSERT_TRUE(
+        tolkara::test::LoadContainer(Container(0x00, stray, {Root() + PlainForm(1) + End()})));
+    for (const char* word : {"", "а", "аб"}) {
+        SearchStruct s(Utf8ToCp1251(word).c_str(), SearchFlags{});
+        Dict().SearchWord(s, false);
+        for (unsigned short i = 0; i < s.Results.GetCount(); ++i)
+            EXPECT_NE(s.GetWordNode(i), nullptr) << word;
+        EXPECT_EQ(s.Results.GetCount(), std::string(word) == "а" ? 1 : 0) << word;
+    }
 }
 
 TEST_F(Reader, EndingTableCountBeyondTheData) {
