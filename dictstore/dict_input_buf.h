@@ -18,6 +18,8 @@ class DictInputBuf : public DictInputBase {
 
     // The compressed data was found corrupt (the decoder stopped early).
     bool IsCorrupt() const;
+    const JBufInfo* GetBlocks() const { return blocks_; }
+    short GetBlockCount() const { return blockCount_; }
 
   private:
     JBufInfo* blocks_;
