@@ -48,10 +48,10 @@ Texts& Setup() {
         return texts;
     const std::string fixtures = std::string(TOLKARA_SOURCE_DIR) + "/tests/fixtures";
     const char* dict = std::getenv("TOLKARA_BENCH_DICT");
-    bool loaded = dict && *dict ? LoadContainer(dict, &texts.error)
-                                : LoadLexicon(fixtures + "/analysis/lexicon-tables.txt",
-                                              fixtures + "/analysis/lexicon-entries.txt",
-                                              &texts.error);
+    bool loaded = dict && *dict
+                      ? LoadContainer(dict, &texts.error)
+                      : LoadLexicon(fixtures + "/analysis/lexicon-tables.txt",
+                                    fixtures + "/analysis/lexicon-entries.txt", &texts.error);
     if (!loaded)
         return texts;
     std::string sample;
@@ -59,8 +59,8 @@ Texts& Setup() {
         sample = ReadFile(text);
     else
         sample = tolkara::Utf8ToCp1251(ReadFile(fixtures + "/bg_proverbs.txt"));
-    std::string latin = ReadFile(Env("TOLKARA_BENCH_LATIN",
-                                     (fixtures + "/analysis/proverbs-latin.txt").c_str()));
+    std::string latin =
+        ReadFile(Env("TOLKARA_BENCH_LATIN", (fixtures + "/analysis/proverbs-latin.txt").c_str()));
     const std::uint64_t size = std::strtoull(Env("TOLKARA_BENCH_MB", "10"), nullptr, 10) << 20;
     const auto dir = std::filesystem::temp_directory_path();
     texts.cyrillic = (dir / "tolkara-bench-cyrillic.txt").string();

@@ -9,8 +9,7 @@ namespace tolkara::bench {
 // Loads a dictionary container file into the engine. False with the reason in *error.
 bool LoadContainer(const std::string& path, std::string* error);
 // Builds the lexicon (tables and entries files, UTF-8) in memory and loads it.
-bool LoadLexicon(const std::string& tablesPath, const std::string& entriesPath,
-                 std::string* error);
+bool LoadLexicon(const std::string& tablesPath, const std::string& entriesPath, std::string* error);
 
 // Writes `path` with copies of `sample` (line ends kept) until it holds at least
 // `minBytes`; returns the size written.

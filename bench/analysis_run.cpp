@@ -53,8 +53,10 @@ int main(int argc, char** argv) {
     int analysis = 0, in = 0, out = 0;
     bool prompt = false, timing = false;
     std::string dict;
-    std::string tables = std::string(TOLKARA_SOURCE_DIR) + "/tests/fixtures/analysis/lexicon-tables.txt";
-    std::string entries = std::string(TOLKARA_SOURCE_DIR) + "/tests/fixtures/analysis/lexicon-entries.txt";
+    std::string tables =
+        std::string(TOLKARA_SOURCE_DIR) + "/tests/fixtures/analysis/lexicon-tables.txt";
+    std::string entries =
+        std::string(TOLKARA_SOURCE_DIR) + "/tests/fixtures/analysis/lexicon-entries.txt";
     const char* files[2] = {nullptr, nullptr};
     int fileCount = 0;
     for (int i = 1; i < argc; ++i) {
