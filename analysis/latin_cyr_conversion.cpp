@@ -82,7 +82,8 @@ int LatinCyrConversionOptions::Perform(const char* source, const char* destinati
     if (tolkara::IsSameFile(source, destination))
         return DestinationError;
     std::ifstream in(source ? source : "", std::ios::in | std::ios::binary);
-    if (!source || !in)
+    // A folder opens as a stream but cannot be read.
+    if (!source || !in || tolkara::IsDirectory(source))
         return SourceError;
     if (!destination)
         return DestinationError;

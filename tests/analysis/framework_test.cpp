@@ -345,3 +345,35 @@ TEST(AnalysisSettings, LoadReadsStoredValuesAndKeepsCurrentOnesForMissingKeys) {
 
 }  // namespace
 }  // namespace tolkara::testing
+
+namespace tolkara::testing {
+namespace {
+
+// Every analysis takes arbitrary bytes (binary files, broken UTF-8, endless letters)
+// without a crash, and refuses a folder as its source.
+TEST(AnalysisRobustness, BinaryInputAndFoldersInEveryEncoding) {
+    LoadTestDictionary();
+    std::string noise;
+    unsigned state = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 1103515245u + 12345u;
+        noise += static_cast<char>(state >> 16);
+    }
+    noise += std::string(700, '\xE0') + "-\n" + std::string(600, 'x');
+    ScratchDir dir;
+    const std::string source = dir.Path("noise.bin"), result = dir.Path("result.txt");
+    WriteBytes(source, noise);
+    std::unique_ptr<AnalyzeInfoArray> list(CreateAnalyzeInfoArray());
+    for (int i = 0; i < list->Size; ++i) {
+        BaseAnalyzer* analyzer = (*list)[i]->Analyzer;
+        for (int type = 0; type < JConv::TypeCount; ++type) {
+            SCOPED_TRACE(std::string((*list)[i]->Name) + " " + std::to_string(type));
+            analyzer->InputConvType = analyzer->OutputConvType = static_cast<JConv::Type>(type);
+            EXPECT_EQ(analyzer->Perform(source.c_str(), result.c_str(), nullptr, nullptr), 0);
+        }
+        EXPECT_EQ(analyzer->Perform(dir.Dir().c_str(), result.c_str(), nullptr, nullptr), 2);
+    }
+}
+
+}  // namespace
+}  // namespace tolkara::testing
