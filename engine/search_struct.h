@@ -1,6 +1,6 @@
 #pragma once
 // A word search: the request, the walk state and the results.
-#include "textutil/my_array.h"
+#include "engine/growing_array.h"
 
 class WordNode;
 class FormNode;
@@ -50,7 +50,7 @@ class SearchStruct {
     SearchFlags Flags;
     const WordNode* OnlyWord;
     short Pos;
-    MyArray<SearchResult> Results;
+    GrowingArray<SearchResult> Results;
     const WordNode* CurrentWord;
     short CurrentCommonLength;
     bool Truncated = false;
