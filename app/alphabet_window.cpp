@@ -106,10 +106,9 @@ void TAlphabetWindow::FillWords(Node* node, char letter) {
 }
 
 void TAlphabetWindow::SetCaption(char letter) {
-    const QString title =
-        QStringLiteral("Alphabetical list: %1 - %2 words")
-            .arg(tolkara::ToQString(std::string(1, letter)))
-            .arg(list_->GetResultsCount());
+    const QString title = QStringLiteral("Alphabetical list: %1 - %2 words")
+                              .arg(tolkara::ToQString(std::string(1, letter)))
+                              .arg(list_->GetResultsCount());
     setWindowTitle(title);
     for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
         if (auto* child = qobject_cast<QMdiSubWindow*>(w)) {

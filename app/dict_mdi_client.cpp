@@ -2,33 +2,33 @@
 
 #include <QApplication>
 #include <QFontDialog>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QStatusBar>
-#include <cstring>
-#include <QMdiSubWindow>
 #include <QStyle>
 #include <QTabWidget>
+#include <cstring>
 
 #include "app/alphabet_window.h"
 #include "app/command_ids.h"
 #include "app/dict_list_window.h"
 #include "app/dict_mdi_child.h"
 #include "app/dict_word_list_window.h"
+#include "app/font_convert.h"
 #include "app/input_word_dialog.h"
+#include "app/option_pages.h"
 #include "app/progress_dialog.h"
 #include "app/resource_blocks.h"
 #include "app/text_convert.h"
+#include "config/config_names.h"
 #include "dictstore/dict_input_buf.h"
 #include "dictstore/dictionary_loader.h"
 #include "engine/generate_struct.h"
 #include "engine/search_struct.h"
 #include "engine/tree_dictionary.h"
-#include "textutil/text_helpers.h"
-#include "app/font_convert.h"
-#include "app/option_pages.h"
-#include "config/config_names.h"
 #include "settings/options.h"
 #include "settings/reg_config_file.h"
+#include "textutil/text_helpers.h"
 
 namespace {
 
@@ -249,8 +249,7 @@ void TDictMDIClient::ShowFoundWord(const SearchStruct& search, unsigned short n,
             for (unsigned short k = 0; k < all.Forms.GetCount(); ++k) {
                 CopyLine(buffer, word, stem);
                 const std::size_t used = std::strlen(buffer);
-                CopyLine(buffer + used, all.Endings[k] ? all.Endings[k] : "",
-                         kLine - 1 - used);
+                CopyLine(buffer + used, all.Endings[k] ? all.Endings[k] : "", kLine - 1 - used);
                 Dict().MakeFormInfo(buffer, lemma, all.Forms[k], generated, chars, true, kLine);
                 if (generated.Accents && accented)
                     ReplaceAccents(buffer);

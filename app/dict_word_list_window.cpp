@@ -135,8 +135,8 @@ void TDictWordListWindow::FillWord(const char* text, const WordNode* lemma, cons
         ReplaceAccents(buf);
     }
     if (lemma->IsCapital())
-        buf[0] = static_cast<char>(Capitalize(static_cast<unsigned char>(buf[0]),
-                                              Dict().GetAlphabetBase()));
+        buf[0] = static_cast<char>(
+            Capitalize(static_cast<unsigned char>(buf[0]), Dict().GetAlphabetBase()));
     const int row = AddString(buf, lemma);
 
     char desc[kBufferSize];
@@ -163,8 +163,8 @@ void TDictWordListWindow::FillWord(const char* text, const WordNode* lemma, cons
             continue;
         const WordInfo* list = info.GetWordInfo(type);
         const short index = record->GetDataByIndex(k);
-        const char* text = list && index >= 0 ? list->GetInfo(static_cast<unsigned short>(index))
-                                              : nullptr;
+        const char* text =
+            list && index >= 0 ? list->GetInfo(static_cast<unsigned short>(index)) : nullptr;
         if (!text)
             continue;
         if (any)

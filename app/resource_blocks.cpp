@@ -15,8 +15,7 @@ bool ResourceBlockProvider::GetBlock(int number, BlockData& block) {
             QFile data(QStringLiteral(":/rcdata/2"));
             if (!data.exists())
                 return false;
-            const std::string index =
-                MakeBlockIndex({static_cast<unsigned long>(data.size())});
+            const std::string index = MakeBlockIndex({static_cast<unsigned long>(data.size())});
             bytes = QByteArray(index.data(), static_cast<qsizetype>(index.size()));
         } else {
             return false;
