@@ -17,7 +17,9 @@ using tolkara::test::FormSpec;
 
 namespace {
 
-TreeDictionary& Dict() { return *TreeDictionary::GetInstance(); }
+TreeDictionary& Dict() {
+    return *TreeDictionary::GetInstance();
+}
 
 FormSpec F(const char* ending, unsigned short desc, bool main = false) {
     FormSpec spec;
@@ -56,8 +58,8 @@ class Search : public ::testing::Test {
     void TearDown() override { tolkara::test::ResetEngine(); }
 
     // The results as "lemma/form description/common length" items.
-    std::string Results(const char* utf8, SearchFlags flags = {},
-                               const WordNode* only = nullptr, bool translate = true) {
+    std::string Results(const char* utf8, SearchFlags flags = {}, const WordNode* only = nullptr,
+                        bool translate = true) {
         SearchStruct search(Utf8ToCp1251(utf8).c_str(), flags, only);
         bool found = Dict().SearchWord(search, translate);
         EXPECT_EQ(found, search.Results.GetCount() > 0);
