@@ -1,6 +1,7 @@
 #pragma once
 // A word search: the request, the walk state and the results.
 #include "engine/growing_array.h"
+#include "engine/search_index.h"
 
 class WordNode;
 class FormNode;
@@ -54,4 +55,6 @@ class SearchStruct {
     const WordNode* CurrentWord;
     short CurrentCommonLength;
     bool Truncated = false;
+    // Walk state: the dictionary's packed child lists, null when they are not current.
+    const SearchIndexEntry* Index = nullptr;
 };
