@@ -76,6 +76,22 @@ TEST_F(CliTest, AnalyzeLatinConversionWritesCodePage1251) {
     EXPECT_NE(r.Err.find("standard input is not a terminal"), std::string::npos) << r.Err;
 }
 
+TEST_F(CliTest, AnalyzePromptsOnTheTerminal) {
+    // "duma" is not in the dictionary: the Latin conversion asks, the answer typed on
+    // the terminal goes into the result.
+    Dir().Write("latin.txt", "duma chete\n");
+    RunResult r =
+        Cli({"analyze", "latin", "--prompt", Dir().File("latin.txt"), "-"}, "r мисъл\n", true);
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Out, "\xEC\xE8\xF1\xFA\xEB \xF7\xE5\xF2\xE5\n");
+    EXPECT_NE(r.Err.find("duma"), std::string::npos) << r.Err;
+    // Without --prompt nothing is asked, even on a terminal.
+    r = Cli({"analyze", "latin", Dir().File("latin.txt"), "-"}, "r мисъл\n", true);
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Err, "");
+    EXPECT_EQ(r.Out.find("\xEC\xE8\xF1\xFA\xEB"), std::string::npos);
+}
+
 TEST_F(CliTest, AnalyzeResultCodesAndMessages) {
     Dir().Write("text.txt", kText);
     Dir().Write("empty.txt", "");

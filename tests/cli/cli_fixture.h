@@ -13,11 +13,13 @@ namespace tolkara::test {
 class CliTest : public ::testing::Test {
   protected:
     // dict-cli with the test's settings file and configuration folder, never the user's.
-    RunResult Cli(const std::vector<std::string>& args, const std::string& input = {}) const {
+    RunResult Cli(const std::vector<std::string>& args, const std::string& input = {},
+                  bool terminalInput = false) const {
         return RunProgram(DICT_CLI, args, input,
                           {{"TOLKARA_SETTINGS_FILE", dir_.File("settings.ini")},
                            {"XDG_CONFIG_HOME", dir_.Path()},
-                           {"HOME", dir_.Path()}});
+                           {"HOME", dir_.Path()}},
+                          terminalInput);
     }
     const TempDir& Dir() const { return dir_; }
     std::string SettingsFile() const { return dir_.File("settings.ini"); }

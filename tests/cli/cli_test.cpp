@@ -131,6 +131,9 @@ TEST_F(CliTest, LookupReadsTheStoredOptions) {
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(Lines(r.Out),
               (Strings{"Paradigm - стол : съществително име, мъжки род", "* стол : същ. м.р."}));
+    // --settings names another store: there the defaults hold.
+    r = Cli({"--settings", Dir().File("other.ini"), "lookup", "стол"});
+    EXPECT_EQ(Lines(r.Out), kTableLines);
     // A flag still wins over the stored record.
     r = Cli({"lookup", "--paradigm", "--accents", "стол"});
     EXPECT_EQ(Lines(r.Out).size(), 8u);

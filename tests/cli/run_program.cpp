@@ -1,6 +1,9 @@
 #include "tests/cli/run_program.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,13 +48,17 @@ std::string TempDir::Read(const std::string& name) const {
 
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                      const std::string& input,
-                     const std::vector<std::pair<std::string, std::string>>& env) {
+                     const std::vector<std::pair<std::string, std::string>>& env,
+                     bool terminalInput) {
     TempDir io;
     io.Write("in", input);
     const std::string in = io.File("in"), out = io.File("out"), err = io.File("err");
+    int master = -1, slave = -1;
+    if (terminalInput && ::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+        return RunResult{};
     const pid_t pid = ::fork();
     if (pid == 0) {
-        const int fdIn = ::open(in.c_str(), O_RDONLY);
+        const int fdIn = terminalInput ? slave : ::open(in.c_str(), O_RDONLY);
         const int fdOut = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int fdErr = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (fdIn < 0 || fdOut < 0 || fdErr < 0)
@@ -71,7 +78,30 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
     }
     RunResult result;
     int status = 0;
-    if (pid < 0 || ::waitpid(pid, &status, 0) != pid)
+    bool reaped = false;
+    if (terminalInput && pid > 0) {
+        ::close(slave);
+        // The line discipline keeps the typed lines until the program reads them; what
+        // the terminal echoes is read and dropped so that it never fills up.
+        if (::write(master, input.data(), input.size()) < 0)
+            ::kill(pid, SIGKILL);
+        char drain[256];
+        pid_t done;
+        int waited = 0;  // a program that waits for more input is stopped after a minute
+        while ((done = ::waitpid(pid, &status, WNOHANG)) == 0) {
+            if (++waited == 1200)
+                ::kill(pid, SIGKILL);
+            pollfd p{master, POLLIN, 0};
+            if (::poll(&p, 1, 50) > 0 && ::read(master, drain, sizeof drain) <= 0)
+                ::usleep(10000);
+        }
+        reaped = done == pid;
+    }
+    if (master >= 0)
+        ::close(master);
+    if (slave >= 0 && pid <= 0)
+        ::close(slave);
+    if (pid < 0 || (!reaped && ::waitpid(pid, &status, 0) != pid))
         return result;
     result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     result.Out = Slurp(out);

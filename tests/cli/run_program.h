@@ -13,9 +13,11 @@ struct RunResult {
     std::string Err;
 };
 
+// With terminalInput, standard input is a pseudo-terminal that is fed `input`.
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                      const std::string& input = std::string(),
-                     const std::vector<std::pair<std::string, std::string>>& env = {});
+                     const std::vector<std::pair<std::string, std::string>>& env = {},
+                     bool terminalInput = false);
 
 // A fresh directory under the system's temporary folder, removed with its files.
 class TempDir {
