@@ -383,7 +383,7 @@ int RunAnalyze(const std::vector<std::string>& argv) {
     if (prompt && source == "-")
         return UsageError(kCommand, "'--prompt' needs the terminal: the source cannot be '-'");
 
-    if (int status = PrepareCommand(kCommand, args, false))
+    if (int status = PrepareCommand(kCommand, args, true))
         return status;
 
     // The stored settings are the defaults; the options given override them.
