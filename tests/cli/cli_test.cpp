@@ -276,27 +276,48 @@ TEST_F(CliTest, DictionaryBuiltInTheTest) {
     EXPECT_EQ(Lines(r.Out), (Strings{"Word\tGrammar\tComments", "мечка\tсъщ. ж.р.\tживотно"}));
 }
 
-TEST_F(CliTest, TheSmallestDictionary) {
-    // One lemma: the stem "д" (0xE4) with the ending "а" (0xE0), no tables at all.
-    std::string bytes("DICT\x02\x07\xC0\x08", 8);
+// The smallest dictionary: one lemma, the stem "д" with the ending "а", no tables at
+// all; in the Windows layout (alphabet base 0xC0) and in the DOS layout (0x80).
+std::string SmallestDictionary(unsigned char base) {
+    const char d = static_cast<char>(base == 0xC0 ? 0xE4 : 0xA4);
+    const char a = static_cast<char>(base == 0xC0 ? 0xE0 : 0xA0);
+    std::string bytes("DICT\x02\x07", 6);
+    bytes += static_cast<char>(base);
+    bytes += '\x08';
     bytes += std::string(24, '\0');
     bytes += std::string("\x03\x00\x00\x00", 4);
-    bytes += std::string("\x00\x03\x01\x04\xE4\x02\x05\xFF\x00\xFF\x7F\x00\x00\xFF", 14);
+    bytes += std::string("\x00\x03\x01\x04", 4) + d +
+             std::string("\x02\x05\xFF\x00\xFF\x7F\x00\x00\xFF", 9);
     bytes += std::string("\x03\x00\x00\x00\x01\x00", 6);
-    bytes += std::string("\x00\x03\x01\x04\xE0\x02\x06\xFF", 8);
-    ASSERT_EQ(bytes.size(), 64u);
-    Dir().Write("one.dict", bytes);
-    RunResult r = Cli({"--dict", Dir().File("one.dict"), "stats"});
-    EXPECT_EQ(r.Status, 0) << r.Err;
-    EXPECT_EQ(Lines(r.Out),
-              (Strings{"Words: 1", "Forms: 1",
-                       "Word tree nodes: 3 (letters 1, words 1, forms 0, chains 0)",
-                       "Ending table nodes: 2 (letters 1, words 0, forms 1, chains 0)",
-                       "Expanded tree nodes: 5 (letters 2, words 1, forms 1, chains 0)"}));
-    r = Cli({"--dict", Dir().File("one.dict"), "lookup", "да"});
-    EXPECT_EQ(r.Status, 0) << r.Err;
-    // The form is not marked as the main form: the title holds the stem alone.
-    EXPECT_EQ(Lines(r.Out), (Strings{"Paradigm - д", "* да : "}));
+    bytes += std::string("\x00\x03\x01\x04", 4) + a + std::string("\x02\x06\xFF", 3);
+    return bytes;
+}
+
+TEST_F(CliTest, TheSmallestDictionary) {
+    for (unsigned char base : {0xC0, 0x80}) {
+        const std::string bytes = SmallestDictionary(base);
+        ASSERT_EQ(bytes.size(), 64u);
+        Dir().Write("one.dict", bytes);
+        const std::string dict = Dir().File("one.dict");
+        RunResult r = Cli({"--dict", dict, "stats"});
+        EXPECT_EQ(r.Status, 0) << r.Err;
+        EXPECT_EQ(Lines(r.Out),
+                  (Strings{"Words: 1", "Forms: 1",
+                           "Word tree nodes: 3 (letters 1, words 1, forms 0, chains 0)",
+                           "Ending table nodes: 2 (letters 1, words 0, forms 1, chains 0)",
+                           "Expanded tree nodes: 5 (letters 2, words 1, forms 1, chains 0)"}));
+        // The form is not marked as the main form: the title holds the stem alone.
+        r = Cli({"--dict", dict, "lookup", "да"});
+        EXPECT_EQ(r.Status, 0) << r.Err;
+        EXPECT_EQ(Lines(r.Out), (Strings{"Paradigm - д", "* да : "})) << int{base};
+        // The letters come out as Cyrillic whatever the dictionary's layout.
+        r = Cli({"--dict", dict, "list"});
+        EXPECT_EQ(Lines(r.Out), Strings{"д"}) << int{base};
+        // A lemma without a main form is not listed.
+        r = Cli({"--dict", dict, "list", "д"});
+        EXPECT_EQ(r.Status, 0) << r.Err;
+        EXPECT_EQ(Lines(r.Out), Strings{"Word\tGrammar\tComments"});
+    }
 }
 
 TEST_F(CliTest, MissingAndBrokenDictionaries) {
