@@ -22,6 +22,9 @@ DictInputBuf::~DictInputBuf() {
 short DictInputBuf::Read(char* dest, short n) {
     if (!dest || n <= 0)
         return 0;
+    if (!Failed() && GetPosition() + static_cast<unsigned long>(n) > sizeLimit_)
+        Fail(Status::kCorrupt, "the dictionary is corrupt: its stream goes on past " +
+                                   std::to_string(sizeLimit_) + " bytes");
     // A failed stream delivers nothing more: readers stop at once instead of going on
     // with made-up bytes.
     const short got = reader_ && !Failed() ? reader_->Read(dest, n) : 0;
