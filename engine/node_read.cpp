@@ -40,6 +40,9 @@ struct Frame {
     // a dropped word record) heads a detached chain; the chain collects the records
     // that belong to it and is deleted when its level closes.
     Node* detached;
+    // A word record inside an ending tree: dropped with what hangs below it, while a
+    // record at its own level goes where it would have gone beside it.
+    bool dropped;
 };
 
 void CloseFrame(Frame& frame) {
@@ -53,7 +56,7 @@ void ReadTree(Node& start, DictInputBase& in, RecurseInfo* info, unsigned char l
     if (level == 0 && pending == kTreeEnded)
         pending = kNoPending;
     std::vector<Frame> frames;
-    frames.push_back(Frame{&start, level, nullptr});
+    frames.push_back(Frame{&start, level, nullptr, false});
     while (!frames.empty()) {
         Frame& top = frames.back();
         if (in.Eof() || in.Failed() || pending == kTreeEnded)
@@ -82,21 +85,27 @@ void ReadTree(Node& start, DictInputBase& in, RecurseInfo* info, unsigned char l
         node->ReadData(in);
         if (info)
             info->IncNodeIndex();
+        const bool drop = !allowWords && type == Node::kWordNode;
+        while (frames.back().dropped && d == frames.back().level) {
+            CloseFrame(frames.back());
+            frames.pop_back();
+        }
+        Frame& parent = frames.back();
         bool attached = false;
-        if (allowWords || type != Node::kWordNode) {
-            Node* link = d > top.level ? top.node->AddSubNode(node, info)
-                                       : top.node->AddNextNode(node, info);
+        if (!drop) {
+            Node* link = d > parent.level ? parent.node->AddSubNode(node, info)
+                                          : parent.node->AddNextNode(node, info);
             attached = link != nullptr;
         }
-        Frame frame{node, d, attached ? nullptr : node};
-        if (d == top.level) {
+        Frame frame{node, d, attached ? nullptr : node, drop};
+        if (d == parent.level) {
             // A sibling takes the place of the node before it: that node can receive no
             // further records, so the stack does not grow along a sibling chain.
             if (attached)
-                frame.detached = top.detached;
+                frame.detached = parent.detached;
             else
-                CloseFrame(top);
-            top = frame;
+                CloseFrame(parent);
+            parent = frame;
         } else {
             frames.push_back(frame);
         }
