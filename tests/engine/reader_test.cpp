@@ -257,6 +257,14 @@ TEST_F(Reader, DamagedRecordsAreDroppedNotFollowed) {
     EXPECT_TRUE(Dict().SearchWord(search, true));
     EXPECT_EQ(search.Results.GetCount(), 1);
 
+    // Word records at the top of an ending tree, one with a letter below it: nothing of
+    // them reaches the table, and the trees read before them stay as they were.
+    std::string second =
+        Root() + ShortWord(0, 0) + ShortWord(0, 0) + Letter(1, "я") + PlainForm(2) + End();
+    ASSERT_TRUE(tolkara::test::LoadContainer(Container(0x00, words, {ending, second})));
+    EXPECT_EQ(Dict().GetEndNodesCount(), 2);
+    EXPECT_EQ(Dict().GetEndingTable().Get(1), nullptr);
+
     // Form records in the word tree itself belong to no lemma: they are never results.
     std::string stray = Root() + PlainForm(1) + Letter(1, "а") + PlainForm(2) + ShortWord(2, 0) +
                         Letter(2, "б") + PlainForm(3) + End();
