@@ -289,6 +289,38 @@ TEST_F(Reader, EndingTableCountBeyondTheData) {
     EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 1);
 }
 
+TEST_F(Reader, FuzzFindingsLoadAndServe) {
+    // Inputs the fuzzer once broke the reader with: a form record in the word tree,
+    // records at level 0 and type 0 between trees.
+    const std::string inputs[] = {
+        std::string("\x44\x49\x43\x54\x02\x07\xC0\x00\x00\x00\x00\x00\x00\x3F\x00\x00"
+                    "\x00\x00\x00\x00\xBF\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+                    "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xBC"
+                    "\x00\x03\x01\x04\xE0\x02\x06\x00\x00\x00\x00\x07\x01\x04\xE8\x02"
+                    "\x06\x01\x00\x00\x00\x00\x6E\x02\x00\x01\x00\x53\x01\x01\x00\x04"
+                    "\x44\x00\x49",
+                    83),
+    };
+    for (const std::string& input : inputs) {
+        tolkara::test::LoadContainer(input);
+        for (int round = 0; round < 20; ++round) {
+            char word[129];
+            if (!Dict().GenerateRandomWord(word, sizeof word))
+                continue;
+            for (const char* w : {static_cast<const char*>(word), "\xE0", "\xE8", ""}) {
+                SearchStruct search(w, SearchFlags{});
+                Dict().SearchWord(search, false);
+                for (unsigned short g = 0; g < search.GetUniqueWordNodesCount(); ++g) {
+                    const WordNode* lemma = search.GetUniqueWordNode(g);
+                    ASSERT_NE(lemma, nullptr);
+                    GenerateStruct forms(false, 128);
+                    Dict().GenerateForms(*lemma, forms);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Reader, TruncatedContainersNeverCrash) {
     tolkara::test::AddLemma(
         Utf8ToCp1251("дум"),
