@@ -10,6 +10,7 @@
 #include "dictstore/block_provider.h"
 #include "dictstore/container_writer.h"
 #include "dictstore/dictionary_loader.h"
+#include "engine/search_struct.h"
 #include "engine/tree_dictionary.h"
 #include "random_lexicon.h"
 #include "textutil/cp1251.h"
@@ -120,6 +121,28 @@ TEST(DictBuild, TextLexiconBuildsTheSameBytesEveryTime) {
     EXPECT_EQ(fromText, Build(parsed));
     ASSERT_TRUE(LoadIntoEngine(fromText, 777));
     EXPECT_TRUE(VerifyLoadedDictionary(lex));
+}
+
+TEST(DictBuild, SectionFlagsLeaveDataOut) {
+    // Only the trees: word and form nodes without data, no tables.
+    RandomLexicon lex = MakeRandomLexicon(21, 300);
+    BuildOptions options;
+    options.flags = 0;
+    const Bytes bare = Build(lex, options);
+    EXPECT_EQ(bare[7], FileHeader::kCompressed);
+    ASSERT_TRUE(LoadIntoEngine(bare));
+    TreeDictionary& dict = *TreeDictionary::GetInstance();
+    EXPECT_EQ(dict.GetAllNodesCount(Node::kWordNode), static_cast<long>(lex.lemmas.size()));
+    EXPECT_EQ(dict.GetAllNodesCount(Node::kFormNode), static_cast<long>(lex.FormCount()));
+    for (const LexLemma& l : lex.lemmas) {
+        for (const LexForm& f : l.forms) {
+            SearchStruct search(LowerCp1251(f.text).c_str(), SearchFlags());
+            ASSERT_TRUE(dict.SearchWord(search, false)) << Cp1251ToUtf8(f.text);
+            const FormNode* form = search.GetFormNode(0);
+            EXPECT_EQ(form->GetFormDescIndex(), FormNode::kNoFormDesc);
+            EXPECT_EQ(search.GetWordNode(0)->GetWordDescIndex(), WordNode::kNoWordDesc);
+        }
+    }
 }
 
 TEST(DictBuild, BlockFilesLoadFromAFolder) {
