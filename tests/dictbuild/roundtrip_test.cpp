@@ -194,10 +194,17 @@ TEST(DictBuild, SharesEndingTreesAndMakesChains) {
     EXPECT_EQ(summary.endingTrees, 1u);
     ASSERT_TRUE(LoadIntoEngine(container));
     TreeDictionary& dict = *TreeDictionary::GetInstance();
-    // Word tree: с + chain "тол", г + chain "рад", п + ... shares nothing: chains.
+    // Word tree: the first letters stay letters (one tab each in the alphabetical
+    // list), the rest of each stem is a chain: с "тол", г "рад", п "резокеанскипараход".
     EXPECT_EQ(dict.GetNodesCount(Node::kWordNode), 3);
     EXPECT_EQ(dict.GetNodesCount(Node::kChainNode), 3);
-    EXPECT_EQ(dict.GetNodesCount(Node::kLetterNode), 0);
+    EXPECT_EQ(dict.GetNodesCount(Node::kLetterNode), 3);
+    std::string firstLetters;
+    for (Node* n = dict.GetRoot()->GetSubNode(nullptr); n; n = n->GetNextNode(nullptr)) {
+        ASSERT_EQ(n->GetType(), Node::kLetterNode);
+        firstLetters += static_cast<LetterNode*>(n)->GetLetter();
+    }
+    EXPECT_EQ(firstLetters, Utf8ToCp1251("сгп"));
     // Ending tree: the empty ending, chain "ове", letter "а".
     EXPECT_EQ(dict.GetEndNodesCount(Node::kFormNode), 3);
     EXPECT_EQ(dict.GetEndNodesCount(Node::kChainNode), 1);
@@ -211,7 +218,7 @@ TEST(DictBuild, ChainsHoldAtMost255Letters) {
     Node* end = root.AddWord(word.c_str(), nullptr);
     ASSERT_NE(end, nullptr);
     end->AddSubNode(new FormNode, nullptr);
-    MakeChains(root);
+    MakeChains(root, false);
     std::vector<std::size_t> lengths;
     for (Node* n = root.GetSubNode(nullptr); n; n = n->GetSubNode(nullptr)) {
         if (n->GetType() == Node::kChainNode) {
