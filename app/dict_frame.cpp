@@ -36,6 +36,12 @@ TDictFrame::TDictFrame(const QString& caption, QMdiArea* client) : client_(clien
     UpdateCommands();
 }
 
+TDictFrame::~TDictFrame() {
+    // The client's children are destroyed after this object's members; their
+    // activation signals must not reach it any more.
+    disconnect(client_, nullptr, this, nullptr);
+}
+
 void TDictFrame::BuildMenu() {
     int menuCount = 0;
     const tolkara::MenuDef* menus = tolkara::MainMenu(&menuCount);

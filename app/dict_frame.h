@@ -21,6 +21,7 @@ class TDictFrame : public QMainWindow, public tolkara::CommandTable<TDictFrame> 
     Q_OBJECT
   public:
     TDictFrame(const QString& caption, QMdiArea* client);
+    ~TDictFrame() override;
 
     QMdiArea* GetClientWindow() const { return client_; }
     QAction* Action(int id) const;

@@ -3,32 +3,13 @@
 #include <QMessageBox>
 
 #include "textutil/cp1251.h"
+#include "textutil/text_helpers.h"
 
 namespace tolkara {
 namespace {
 
-// The accented display codes and the vowels they stand for (code page 1251 bytes).
-struct AccentedCode {
-    unsigned char code;
-    unsigned char vowel;
-};
-constexpr AccentedCode kAccented[20] = {
-    {0x80, 0xC0}, {0x8A, 0xC5}, {0x8C, 0xC8}, {0x8E, 0xCE}, {0x8F, 0xD3},
-    {0x90, 0xDA}, {0x9A, 0xDB}, {0x9C, 0xDD}, {0x9E, 0xDE}, {0x9F, 0xDF},
-    {0x88, 0xE0}, {0x98, 0xE5}, {0xA3, 0xE8}, {0xA5, 0xEE}, {0xB2, 0xF3},
-    {0xB3, 0xFA}, {0xB4, 0xFB}, {0xBC, 0xFD}, {0xBD, 0xFE}, {0xBE, 0xFF},
-};
-
 constexpr char32_t kCombiningGrave = 0x0300;
 constexpr char32_t kCombiningAcute = 0x0301;
-
-int AccentedVowel(unsigned char c) {
-    for (const AccentedCode& a : kAccented) {
-        if (a.code == c)
-            return a.vowel;
-    }
-    return -1;
-}
 
 }  // namespace
 
@@ -37,9 +18,9 @@ QString ToQString(std::string_view cp1251, bool accentedDisplay) {
     out.reserve(static_cast<qsizetype>(cp1251.size()));
     for (char ch : cp1251) {
         const auto c = static_cast<unsigned char>(ch);
-        const int vowel = accentedDisplay ? AccentedVowel(c) : -1;
-        if (vowel >= 0) {
-            out += QChar(static_cast<char16_t>(Cp1251ToUnicode(static_cast<unsigned char>(vowel))));
+        const auto vowel = static_cast<unsigned char>(GetNonAccented(ch));
+        if (accentedDisplay && vowel != c) {
+            out += QChar(static_cast<char16_t>(Cp1251ToUnicode(vowel)));
             out += QChar(static_cast<char16_t>(kCombiningAcute));
         } else {
             out += QChar(static_cast<char16_t>(Cp1251ToUnicode(c)));

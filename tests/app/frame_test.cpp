@@ -86,6 +86,7 @@ class FrameTest : public QObject {
     }
 
     void menuItemsAndCommands() {
+        Options::GetInstance().SetShowAlphabet(false);
         auto app = std::make_unique<TDictApp>(QStringList{"-q"});
         app->InitInstance();
         TDictFrame* frame = app->GetMainWindow();
@@ -141,6 +142,11 @@ class FrameTest : public QObject {
         QVERIFY(frame->Action(CM_FONT)->isEnabled());
         QVERIFY(frame->Action(CM_EXIT)->isEnabled());
         QVERIFY(!frame->Action(CM_CASCADECHILDREN)->isEnabled());  // no child windows
+        // No dictionary: the dictionary commands are disabled, the list stays available.
+        QVERIFY(!frame->Action(CM_SEARCHWORD)->isEnabled());
+        QVERIFY(!frame->Action(CM_STATISTICS)->isEnabled());
+        QVERIFY(!frame->Action(CM_FILEANALYZE)->isEnabled());
+        QVERIFY(frame->Action(CM_VIEWALPHABETICALLIST)->isEnabled());
 
         // The toolbar: Analyze, Search word, a gap, About.
         QToolBar* bar = frame->ToolBar();

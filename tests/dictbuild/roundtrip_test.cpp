@@ -2,6 +2,7 @@
 // development container byte for byte, random lexicons form by form, and every
 // limit of the format refused with a message naming the entry.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <random>
@@ -148,7 +149,7 @@ TEST(DictBuild, SectionFlagsLeaveDataOut) {
 TEST(DictBuild, BlockFilesLoadFromAFolder) {
     RandomLexicon lex = MakeRandomLexicon(9, 400);
     const Bytes container = Build(lex);
-    const std::string dir = ::testing::TempDir() + "dictbuild_blocks";
+    const std::string dir = ::testing::TempDir() + "dictbuild_blocks_" + std::to_string(getpid());
     std::string error;
     for (std::size_t blockSize : {std::size_t(512), std::size_t(4096)}) {
         BlockSet set;

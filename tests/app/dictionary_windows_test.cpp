@@ -1,0 +1,300 @@
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <memory>
+
+#include "app/alphabet_window.h"
+#include "app/app_resources.h"
+#include "app/command_ids.h"
+#include "app/dict_app.h"
+#include "app/dict_frame.h"
+#include "app/dict_list_window.h"
+#include "app/dict_mdi_child.h"
+#include "app/dict_mdi_client.h"
+#include "app/dict_word_list_window.h"
+#include "app/input_word_dialog.h"
+#include "app/mem_combo_box.h"
+#include "app/resource_id.h"
+#include "app/text_convert.h"
+#include "app_test_util.h"
+#include "config/config_names.h"
+#include "dictstore/block_provider.h"
+#include "engine/recurse_info.h"
+#include "engine/tree_dictionary.h"
+#include "test_dictionary.h"
+#include "tests/engine/engine_test_support.h"
+#include "textutil/cp1251.h"
+
+using tolkara::FindControl;
+using tolkara::test::WhenModal;
+
+namespace {
+
+QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+std::string W(const char* utf8) {
+    return tolkara::Utf8ToCp1251(utf8);
+}
+
+QStringList Rows(const TDictListWindow* list, int column) {
+    QStringList rows;
+    for (int i = 0; i < list->GetResultsCount(); ++i)
+        rows << list->CellText(i, column).trimmed();
+    return rows;
+}
+
+}  // namespace
+
+class DictionaryWindowsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        tolkara::InitAppResources();
+        container_ = tolkara::test::BuildTestDictionary();
+    }
+    void init() {
+        store_.Clear();
+        Options::GetInstance().Reset();
+    }
+    void cleanup() {
+        app_.reset();
+        TDictMDIClient::SetBlockProvider(nullptr);
+        tolkara::test::ResetEngine();
+    }
+
+    void loadingEnablesTheDictionaryCommands() {
+        Start();
+        QVERIFY(TreeDictionary::GetInstance()->HasNodes());
+        Frame()->UpdateCommands();
+        QVERIFY(Frame()->Action(CM_SEARCHWORD)->isEnabled());
+        QVERIFY(Frame()->Action(CM_STATISTICS)->isEnabled());
+        QString title, text;
+        WhenModal<QMessageBox>([&](QMessageBox* box) {
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        });
+        QVERIFY(Frame()->Dispatch(CM_STATISTICS));
+        QCOMPARE(title, QString("Statistics"));
+        QCOMPARE(text, QString("Words: 7\nForms: 13\n"));
+    }
+
+    void searchWordShowsFoundFormsThenTheParadigm() {
+        Start();
+        WhenModal<TInputWordDialog>([](TInputWordDialog* d) {
+            d->ComboBox()->setEditText(U("ду\u0301ми"));  // a pasted stress mark is ignored
+            FindControl<QPushButton>(d, 1)->click();
+        });
+        QVERIFY(Frame()->Dispatch(CM_SEARCHWORD));
+        const QList<TDictListWindow*> lists = ResultLists();
+        QCOMPARE(lists.size(), 1);
+        QCOMPARE(TitleOf(lists[0]), U("Paradigm - дума : съществително"));
+        // The found form in long descriptions, then the paradigm in short ones.
+        QCOMPARE(Rows(lists[0], 0),
+                 (QStringList{U("д|уми"), U("д|ума"), U("д|уми"), U("д|умата")}));
+        QCOMPARE(Rows(lists[0], 1),
+                 (QStringList{U("множествено число"), U("ед."), U("мн."), U("чл.")}));
+        // The alphabetical list moved to the lemma without searching again.
+        TAlphabetWindow* alphabet = Client()->GetAlphabeticalList(0);
+        QVERIFY(alphabet);
+        QCOMPARE(alphabet->Tabs()->tabText(alphabet->Tabs()->currentIndex()), U("д"));
+        const int row = alphabet->WordList()->GetSelRow();
+        QCOMPARE(alphabet->WordList()->CellText(row, 0), U("дума"));
+        QCOMPARE(ResultLists().size(), 1);
+    }
+
+    void homonymsOpenCascadedWindows() {
+        Start();
+        Client()->SearchWord(W("коса").c_str(), ShowWordFlags());
+        const QList<QMdiSubWindow*> children = ResultChildren();
+        QCOMPARE(children.size(), 2);
+        const QPoint step = children[1]->pos() - children[0]->pos();
+        QVERIFY(step.x() > 0);
+        QCOMPARE(step.x(), step.y());
+        QCOMPARE(children[0]->pos(), QPoint(374, 0));
+        // The last one is on top; the rows tell the two lemmas apart by their stress.
+        QCOMPARE(Client()->activeSubWindow(), children[1]);
+        QCOMPARE(Rows(ListOf(children[0]), 0).value(0), U("кос|а"));
+        QCOMPARE(Rows(ListOf(children[1]), 0).value(0), U("к|оса"));
+        // Cascaded windows do not save their position.
+        Client()->closeAllSubWindows();
+        TRegConfigFile file(_ConfigName);
+        QVERIFY(!file.HasValue("Child10", "Position"));
+        QVERIFY(file.HasValue("Child3", "Position"));
+    }
+
+    void wordNotFound() {
+        Start();
+        QString title, text;
+        WhenModal<QMessageBox>([&](QMessageBox* box) {
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        });
+        Client()->SearchWord(W("дъжд").c_str(), ShowWordFlags());
+        QCOMPARE(title, QString("Word not found"));
+        QCOMPARE(text, U("дъжд"));
+        QCOMPARE(ResultLists().size(), 0);
+    }
+
+    void alphabeticalList() {
+        Start();
+        TAlphabetWindow* alphabet = Client()->GetAlphabeticalList(0);
+        QVERIFY(alphabet);  // opened at start-up by the option
+        // One tab per first-level letter, in the order of the tree.
+        QStringList expected;
+        RecurseInfo info(true);
+        for (Node* n = TreeDictionary::GetInstance()->GetRoot()->GetSubNode(&info); n;
+             n = n->GetNextNode(&info))
+            expected << tolkara::ToQString(
+                std::string(1, static_cast<LetterNode*>(n)->GetLetter()));
+        QStringList tabs;
+        for (int i = 0; i < alphabet->Tabs()->count(); ++i)
+            tabs << alphabet->Tabs()->tabText(i);
+        QCOMPARE(tabs, expected);
+        QCOMPARE(tabs.size(), 4);
+
+        SelectTab(alphabet, U("б"));
+        QCOMPARE(ChildOf(alphabet)->windowTitle(), U("Alphabetical list: б - 1 words"));
+        TDictWordListWindow* words = alphabet->WordList();
+        QCOMPARE(Rows(words, 0), QStringList{U("бял")});  // бели has no main form
+        QCOMPARE(Rows(words, 1), QStringList{U("прил.")});
+        QCOMPARE(Rows(words, 2), QStringList{U("цвят")});
+        SelectTab(alphabet, U("с"));
+        QCOMPARE(Rows(words, 0), QStringList{U("София")});  // a capital lemma
+
+        // Picking a lemma fills a result window with that lemma's main forms only; the
+        // next pick reuses the window.
+        SelectTab(alphabet, U("к"));
+        QCOMPARE(words->GetResultsCount(), 2);
+        words->setCurrentItem(words->topLevelItem(1));
+        QCOMPARE(ResultLists().size(), 1);
+        QCOMPARE(Rows(ResultLists()[0], 0).value(0), U("к|оса"));
+        words->setCurrentItem(words->topLevelItem(0));
+        QCOMPARE(ResultLists().size(), 1);
+        QCOMPARE(Rows(ResultLists()[0], 0).value(0), U("кос|а"));
+        QCOMPARE(Client()->activeSubWindow()->widget(), static_cast<QWidget*>(ResultLists()[0]));
+
+        // A search for a word of another letter switches the tab.
+        Client()->SearchWord(W("дом").c_str(), ShowWordFlags());
+        QCOMPARE(alphabet->Tabs()->tabText(alphabet->Tabs()->currentIndex()), U("д"));
+        QCOMPARE(words->CellText(words->GetSelRow(), 0), U("дом"));
+    }
+
+    void withoutADictionaryTheListShowsOneQuestionMark() {
+        tolkara::test::ResetEngine();
+        tolkara::MemoryBlockProvider empty;
+        TDictMDIClient::SetBlockProvider(&empty);
+        app_ = std::make_unique<TDictApp>(QStringList{"-q"});
+        app_->InitInstance();
+        TAlphabetWindow* alphabet = Client()->GetAlphabeticalList(0);
+        QVERIFY(alphabet);
+        QCOMPARE(alphabet->Tabs()->count(), 1);
+        QCOMPARE(alphabet->Tabs()->tabText(0), QString("?"));
+        QCOMPARE(alphabet->WordList()->GetResultsCount(), 0);
+        QVERIFY(!Frame()->IsCommandEnabled(CM_SEARCHWORD));
+        app_.reset();
+    }
+
+    void displayOptions() {
+        Options::GetInstance().SetGenerateForms(false);
+        Options::GetInstance().SetAccentedFont(true);
+        Start();
+        Client()->SearchWord(W("думата").c_str(), ShowWordFlags());
+        const QList<TDictListWindow*> lists = ResultLists();
+        QCOMPARE(lists.size(), 1);
+        // Only the found form, its stress shown with a combining acute accent.
+        QCOMPARE(Rows(lists[0], 0), QStringList{U("ду\u0301мата")});
+        // The accented codes stay inside; the word list turns them back for a search.
+        QCOMPARE(lists[0]->GetResultLine(0), W("д") + "\xB2" + W("мата "));
+    }
+
+    void positionsAndColumnWidthsPersist() {
+        Options::GetInstance().SetShowAlphabet(false);
+        Start();
+        Client()->SearchWord(W("дом").c_str(), ShowWordFlags());
+        QCOMPARE(ResultChildren().size(), 1);
+        ResultChildren()[0]->setGeometry(30, 40, 300, 200);
+        ResultLists()[0]->setColumnWidth(0, 155);
+        Frame()->close();
+        app_.reset();
+        {
+            TRegConfigFile file(_ConfigName);
+            QCOMPARE(QString::fromStdString(file.ReadString("Child10", "Position", "")),
+                     QString("L=30,T=40,W=300,H=200"));
+            QCOMPARE(file.ReadInteger("ListWindow", "Column00", 0), 155);
+        }
+        Start();
+        Client()->SearchWord(W("дом").c_str(), ShowWordFlags());
+        QCOMPARE(ResultChildren()[0]->geometry(), QRect(30, 40, 300, 200));
+        QCOMPARE(ResultLists()[0]->columnWidth(0), 155);
+    }
+
+    void fontGoesToTheAlphabetAndTheFirstResultWindow() {
+        Start();
+        Client()->SearchWord(W("коса").c_str(), ShowWordFlags());
+        QFont font(QStringLiteral("DejaVu Serif"));
+        font.setPixelSize(23);
+        Client()->ChangeFont(font);
+        QCOMPARE(Client()->GetAlphabeticalList(0)->WordList()->font().pixelSize(), 23);
+        const QList<TDictListWindow*> lists = ResultLists();
+        QCOMPARE(lists[0]->font().pixelSize(), 23);
+        QVERIFY(lists[1]->font().pixelSize() != 23);
+    }
+
+  private:
+    void Start(QStringList args = {"-q"}) {
+        tolkara::test::ResetEngine();
+        provider_ = tolkara::MemoryBlockProvider::FromContainer(container_);
+        TDictMDIClient::SetBlockProvider(provider_.get());
+        app_ = std::make_unique<TDictApp>(args);
+        app_->InitInstance();
+    }
+    QList<QMdiSubWindow*> ResultChildren() const {
+        QList<QMdiSubWindow*> out;
+        for (QMdiSubWindow* w : Client()->subWindowList(QMdiArea::CreationOrder)) {
+            if (IsMessagesList(w))
+                out << w;
+        }
+        return out;
+    }
+    QList<TDictListWindow*> ResultLists() const {
+        QList<TDictListWindow*> out;
+        for (QMdiSubWindow* w : ResultChildren())
+            out << ListOf(w);
+        return out;
+    }
+    static TDictListWindow* ListOf(QMdiSubWindow* w) {
+        return qobject_cast<TDictListWindow*>(w->widget());
+    }
+    static QMdiSubWindow* ChildOf(QWidget* view) {
+        for (QWidget* w = view; w; w = w->parentWidget()) {
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
+                return sub;
+        }
+        return nullptr;
+    }
+    static QString TitleOf(QWidget* view) { return ChildOf(view)->windowTitle(); }
+    static void SelectTab(TAlphabetWindow* alphabet, const QString& label) {
+        for (int i = 0; i < alphabet->Tabs()->count(); ++i) {
+            if (alphabet->Tabs()->tabText(i) == label)
+                alphabet->Tabs()->setCurrentIndex(i);
+        }
+    }
+    TDictFrame* Frame() const { return app_->GetMainWindow(); }
+    TDictMDIClient* Client() const {
+        return qobject_cast<TDictMDIClient*>(Frame()->GetClientWindow());
+    }
+
+    tolkara::test::TempStore store_;
+    std::string container_;
+    std::unique_ptr<tolkara::MemoryBlockProvider> provider_;
+    std::unique_ptr<TDictApp> app_;
+};
+
+QTEST_MAIN(DictionaryWindowsTest)
+#include "dictionary_windows_test.moc"
