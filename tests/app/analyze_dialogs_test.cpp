@@ -205,8 +205,8 @@ class AnalyzeDialogsTest : public QObject {
     }
 
     void enterWordDialogShowsTheQuestion() {
-        AmbigousWordInfo info(tolkara::Utf8ToCp1251("sofia").c_str(),
-                              tolkara::Utf8ToCp1251("Град sofia").c_str());
+        const std::string context = tolkara::Utf8ToCp1251("Град sofia");  // not owned by info
+        AmbigousWordInfo info("sofia", context.c_str());
         info.AddSuggestion(tolkara::Utf8ToCp1251("софия").c_str());
         info.AddSuggestion(tolkara::Utf8ToCp1251("софиа").c_str());
         TEnterWordDialog d(nullptr, &info, nullptr);
