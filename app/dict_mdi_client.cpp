@@ -1,6 +1,7 @@
 #include "app/dict_mdi_client.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontDialog>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -8,12 +9,16 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <cstring>
+#include <memory>
 
+#include "analysis/analyze_info.h"
 #include "app/alphabet_window.h"
+#include "app/analyze_dialog.h"
 #include "app/command_ids.h"
 #include "app/dict_list_window.h"
 #include "app/dict_mdi_child.h"
 #include "app/dict_word_list_window.h"
+#include "app/enter_word_dialog.h"
 #include "app/font_convert.h"
 #include "app/input_word_dialog.h"
 #include "app/option_pages.h"
@@ -33,6 +38,7 @@
 namespace {
 
 const tolkara::CommandEntry<TDictMDIClient> kClientCommands[] = {
+    {CM_FILEANALYZE, &TDictMDIClient::CmFileAnalyze, &TDictMDIClient::CeHasNodes},
     {CM_SEARCHWORD, &TDictMDIClient::CmSearchWord, &TDictMDIClient::CeHasNodes},
     {CM_VIEWALPHABETICALLIST, &TDictMDIClient::CmViewAlphabeticalList, nullptr},
     {CM_STATISTICS, &TDictMDIClient::CmStatistics, &TDictMDIClient::CeHasNodes},
@@ -264,6 +270,37 @@ QString TDictMDIClient::StatisticsText() {
     const long words = Dict().GetAllNodesCount(Node::kWordNode);
     const long forms = Dict().GetAllNodesCount(Node::kFormNode);
     return QString::asprintf("Words: %ld\nForms: %ld\n", words, forms);
+}
+
+void TDictMDIClient::CmFileAnalyze() {
+    QString source;
+    QString destination;
+    std::unique_ptr<AnalyzeInfoArray> analyses(tolkara::CreateAnalyzeInfoArray());
+    TRegConfigFile file(_AnalyzeConfigName);
+    analyses->Load(file);
+    TAnalyzeDialog dialog(this, analyses.get(), &source, &destination, file);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    analyses->Save(file);
+
+    int result = 0;
+    {
+        TProgressDialog progress(this);
+        progress.setWindowTitle(source);
+        progress.show();
+        TEnterWordPrompt prompt(this);
+        // The analyses open the files by these names as the system spells them.
+        const QByteArray from = QFile::encodeName(source);
+        const QByteArray to = QFile::encodeName(destination);
+        AnalyzeInfo* entry = (*analyses)[analyses->Current];
+        result = entry ? entry->Perform(from.constData(), to.constData(), &prompt, &progress) : 1;
+    }
+    static const char* const kMessages[] = {nullptr, "Analyze not defined yet",
+                                            "Cannot open source file",
+                                            "Cannot open destination file"};
+    if (result >= 1 && result <= 3)
+        QMessageBox::critical(this, QStringLiteral("Error"), QString::fromLatin1(kMessages[result]),
+                              QMessageBox::Ok);
 }
 
 void TDictMDIClient::CmStatistics() {
