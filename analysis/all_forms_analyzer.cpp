@@ -40,7 +40,8 @@ short AllFormsAnalyzer::Process(JConv& conv, const Token* token, unsigned long, 
         for (std::size_t i = 0; i < tolkara::EndingCount(forms); ++i) {
             form.assign(word, 0, stem);
             form += tolkara::EndingAt(forms, i);
-            if (const Description* description = dictionary->GetFormDesc(tolkara::FormAt(forms, i))) {
+            if (const Description* description =
+                    dictionary->GetFormDesc(tolkara::FormAt(forms, i))) {
                 form += " (";
                 if (const char* code = tolkara::DescriptionCode(description))
                     form += code;

@@ -4,7 +4,8 @@
 
 namespace tolkara {
 
-BoundedText::BoundedText(char* buffer, std::size_t capacity) : buffer_(buffer), capacity_(capacity) {
+BoundedText::BoundedText(char* buffer, std::size_t capacity)
+    : buffer_(buffer), capacity_(capacity) {
     length_ = strnlen(buffer_, capacity_ + 1);
     if (length_ > capacity_) {
         length_ = capacity_;

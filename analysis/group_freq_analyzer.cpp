@@ -14,9 +14,9 @@
 #include "analysis/source_reader.h"
 #include "config/config_file.h"
 #include "dictstore/description.h"
+#include "engine/make_info.h"
 #include "engine/search_struct.h"
 #include "engine/tree_dictionary.h"
-#include "engine/make_info.h"
 #include "textio/latin_cyr.h"
 #include "textio/word_choice.h"
 #include "textio/word_prompt.h"
@@ -81,8 +81,7 @@ void GroupsCount::AddCodes(const char* wordCode, const char* formCode) {
     const bool imperative = imperativeSingular || imperativePlural;
     const bool verbParticiple = F == l.verbParticiple;
 
-    if (At(W, 0) == l.G && !verbParticiple &&
-        (imperative || At(F, 1) == l.d || At(F, 1) == l.b)) {
+    if (At(W, 0) == l.G && !verbParticiple && (imperative || At(F, 1) == l.d || At(F, 1) == l.b)) {
         ++Verbs;
         char tense = At(F, 2);
         if (tense == l.s)
@@ -221,7 +220,8 @@ int GroupFreqAnalyzer::Perform(const char* source, const char* destination,
     if (tolkara::IsSameFile(source, destination))
         return DestinationError;
     std::ifstream in(source ? source : "", std::ios::in | std::ios::binary);
-    if (!source || !in)
+    // A folder opens as a stream but cannot be read.
+    if (!source || !in || tolkara::IsDirectory(source))
         return SourceError;
     if (!destination)
         return DestinationError;

@@ -1,8 +1,7 @@
 #pragma once
-// Latin-to-Cyrillic conversion: every run of Latin letters is spelled out in all the
-// Cyrillic readings the transliteration rules allow; the one the dictionary knows is
-// written, and words with no or several known readings are written as they are, with
-// all readings, or as the user decides.
+// Latin-to-Cyrillic conversion as an analysis: its setting and its place in the list of
+// analyses. The conversion itself (every run of Latin letters spelled out in the Cyrillic
+// readings the dictionary knows, or as the user decides) is textio's LatinCyrConverter.
 #include <ostream>
 
 #include "analysis/base_analyzer.h"
@@ -13,9 +12,6 @@ class UserDictionary;
 class LatinCyrConversionOptions : public BaseAnalyzer {
   public:
     static constexpr const char* kSection = "LatynCyrConversion";
-    // A run of Latin letters longer than this is split into words of this length.
-    static constexpr unsigned kMaxWord = kMaxLatinWordLength;
-
     void Edit(AnalyzerOptionsEditor* editor) override;
     void Save(TConfigFile& file) override;
     void Load(TConfigFile& file) override;

@@ -25,4 +25,9 @@ bool IsSameFile(const char* first, const char* second) {
     return ca == cb;
 }
 
+bool IsDirectory(const char* path) {
+    std::error_code error;
+    return path && std::filesystem::is_directory(path, error);
+}
+
 }  // namespace tolkara

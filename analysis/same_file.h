@@ -8,4 +8,7 @@ namespace tolkara {
 // same normalised path. Null paths are never the same file.
 bool IsSameFile(const char* first, const char* second);
 
+// True when the path names an existing folder.
+bool IsDirectory(const char* path);
+
 }  // namespace tolkara

@@ -24,7 +24,10 @@ bool LoadDictionary(const std::string& path, Indicator* indicator, std::string& 
         } else {
             auto file = std::make_unique<ContainerFileProvider>(path);
             if (!file->IsOpen()) {
-                error = path + ": " + file->GetErrorText();
+                // The reader's reason names the file already.
+                error = file->GetErrorText();
+                if (error.rfind(path, 0) != 0)
+                    error = path + ": " + error;
                 return false;
             }
             provider = std::move(file);

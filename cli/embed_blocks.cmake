@@ -1,18 +1,48 @@
-# Writes a C++ source that holds the dictionary blocks of a folder (files named 1, 2,
-# 3, ...: the block index and the data blocks) as constant arrays.
-#   cmake -DBLOCKS_DIR=<folder> -DOUTPUT=<file.cpp> -P embed_blocks.cmake
-if(NOT BLOCKS_DIR OR NOT OUTPUT)
-  message(FATAL_ERROR "embed_blocks.cmake needs BLOCKS_DIR and OUTPUT")
+cmake_minimum_required(VERSION 3.20)
+# Writes a C++ source that holds a dictionary's blocks as constant arrays. SOURCE is
+# either a folder of blocks (files named 1, 2, 3, ...: the block index and the data
+# blocks) or one container file, which becomes data block 2 under an index naming it.
+#   cmake -DSOURCE=<folder or file> -DOUTPUT=<file.cpp> -P embed_blocks.cmake
+if(NOT SOURCE OR NOT OUTPUT)
+  message(FATAL_ERROR "embed_blocks.cmake needs SOURCE and OUTPUT")
 endif()
-if(NOT EXISTS "${BLOCKS_DIR}/1")
-  message(FATAL_ERROR "${BLOCKS_DIR}: no block index (file 1)")
+if(NOT EXISTS "${SOURCE}")
+  message(FATAL_ERROR "${SOURCE}: no such dictionary")
 endif()
 
 set(body "")
 set(table "")
 set(number 1)
-while(EXISTS "${BLOCKS_DIR}/${number}")
-  file(READ "${BLOCKS_DIR}/${number}" hex HEX)
+set(single_file FALSE)
+if(NOT IS_DIRECTORY "${SOURCE}")
+  # The index of one block: int16 count 1, uint32 length, little-endian.
+  set(single_file TRUE)
+  file(SIZE "${SOURCE}" length)
+  set(index "0x01,0x00,")
+  foreach(shift 0 8 16 24)
+    math(EXPR byte "(${length} >> ${shift}) & 255" OUTPUT_FORMAT HEXADECIMAL)
+    string(APPEND index "${byte},")
+  endforeach()
+  string(APPEND body "const unsigned char kBlock1[] = {${index}};\n")
+  string(APPEND table "    {1, kBlock1, 6UL},\n")
+  set(number 2)
+elseif(NOT EXISTS "${SOURCE}/1")
+  message(FATAL_ERROR "${SOURCE}: no block index (file 1)")
+endif()
+
+while(TRUE)
+  if(single_file)
+    if(number GREATER 2)
+      break()
+    endif()
+    set(block_file "${SOURCE}")
+  else()
+    set(block_file "${SOURCE}/${number}")
+    if(NOT EXISTS "${block_file}")
+      break()
+    endif()
+  endif()
+  file(READ "${block_file}" hex HEX)
   string(LENGTH "${hex}" hexLength)
   math(EXPR size "${hexLength} / 2")
   if(size EQUAL 0)
@@ -28,7 +58,7 @@ while(EXISTS "${BLOCKS_DIR}/${number}")
 endwhile()
 
 file(WRITE "${OUTPUT}.tmp"
-"// Generated from ${BLOCKS_DIR} by embed_blocks.cmake; do not edit.
+"// Generated from ${SOURCE} by embed_blocks.cmake; do not edit.
 #include \"cli/embedded_dictionary.h\"
 
 namespace tolkara {

@@ -38,6 +38,15 @@ const char kHelp[] =
     "Exit status: 0 on success, 1 when the dictionary has no such letter, 64 on a\n"
     "bad argument, 66 when the dictionary cannot be loaded.\n";
 
+// Text of the word tree for the terminal: a dictionary held in the DOS layout is
+// carried into Windows Cyrillic first (a Windows one is left as it is, so that its
+// punctuation of the upper half stays what it is).
+std::string FromDictionary(std::string text) {
+    if (TreeDictionary::GetInstance()->GetAlphabetBase() == 0x80)
+        TranslateString(text.data(), 0xC0);
+    return text;
+}
+
 const std::vector<OptionSpec>& Specs() {
     static const std::vector<OptionSpec> specs = WithGlobalOptions({
         {"short", 0, false},
@@ -74,7 +83,7 @@ int RunList(const std::vector<std::string>& argv) {
         return status;
     TreeDictionary& dict = *TreeDictionary::GetInstance();
     if (letter.empty()) {
-        WriteLine(Cp1251ToUtf8(WordListLetters()));
+        WriteLine(Cp1251ToUtf8(FromDictionary(WordListLetters())));
         return FinishOutput(kCommand, kExitOk);
     }
 
@@ -107,8 +116,9 @@ int RunList(const std::vector<std::string>& argv) {
     if (!args.Has("no-header"))
         WriteLine("Word\tGrammar\tComments");
     for (const WordListRow& row : rows)
-        WriteLine(Cp1251LineToTerminal(row.Word, style) + "\t" + Cp1251ToUtf8(row.Grammar) + "\t" +
-                  Cp1251ToUtf8(row.Comments));
+        WriteLine(Cp1251LineToTerminal(FromDictionary(row.Word), style) + "\t" +
+                  Cp1251ToUtf8(FromDictionary(row.Grammar)) + "\t" +
+                  Cp1251ToUtf8(FromDictionary(row.Comments)));
     return FinishOutput(kCommand, kExitOk);
 }
 

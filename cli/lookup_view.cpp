@@ -5,6 +5,7 @@
 #include "engine/generate_struct.h"
 #include "engine/search_struct.h"
 #include "engine/tree_dictionary.h"
+#include "textutil/text_helpers.h"
 
 namespace tolkara {
 namespace {
@@ -44,6 +45,11 @@ LemmaView ShowLemma(TreeDictionary& dict, const SearchStruct& search, unsigned s
     Put(line, kTitlePrefix, sizeof kTitlePrefix - 1);
     const std::size_t prefix = std::strlen(line);
     Put(line + prefix, search.Word, stem);
+    // The search left the word in the dictionary's layout; the form information
+    // carries the line back into the caller's, but only when there is a main form,
+    // so the stem is carried back here (it is carried to and fro unchanged otherwise).
+    if (dict.GetCallerAlphabetBase() != dict.GetAlphabetBase())
+        TranslateString(line + prefix, dict.GetCallerAlphabetBase());
     MakeInfoFlags titleFlags;
     titleFlags.WordDesc = 1;
     dict.MakeMainFormInfo(line + prefix, lemma, titleFlags, chars, true, kLine - prefix);

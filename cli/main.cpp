@@ -41,6 +41,7 @@ const Command kCommands[] = {
     {"lookup", tolkara::RunLookup},
     {"list", tolkara::RunList},
     {"stats", tolkara::RunStats},
+    {"analyze", tolkara::RunAnalyze},
 };
 
 }  // namespace

@@ -30,7 +30,7 @@ void TerminalIndicator::End(const char* text) {
 
 void TerminalIndicator::DisplayText(const char* text) {
     text_ = text ? Cp1251ToUtf8(text) : std::string();
-    Draw();
+    Draw(false);
 }
 
 void TerminalIndicator::DisplayPercent(double percent) {
@@ -46,7 +46,11 @@ void TerminalIndicator::SetHeading(const char* text) {
     Draw();
 }
 
-void TerminalIndicator::Draw() {
+void TerminalIndicator::Draw(bool now) {
+    const auto time = std::chrono::steady_clock::now();
+    if (!now && shown_ != 0 && time - drawn_ < std::chrono::milliseconds(100))
+        return;
+    drawn_ = time;
     std::string line = heading_;
     if (!text_.empty())
         line += (line.empty() ? "" : ": ") + text_;

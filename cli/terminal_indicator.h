@@ -1,6 +1,7 @@
 #pragma once
 // Progress on a terminal: one line on standard error, rewritten in place, cleared at
 // the end. Texts arrive in code page 1251 and are shown as UTF-8.
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -23,7 +24,9 @@ class TerminalIndicator : public Indicator {
     static bool StandardErrorIsTerminal();
 
   private:
-    void Draw();
+    // Redraws the line; texts that change with every word are shown at most ten
+    // times a second unless `now` asks for it at once.
+    void Draw(bool now = true);
     void Clear();
 
     std::FILE* out_;
@@ -31,6 +34,7 @@ class TerminalIndicator : public Indicator {
     std::string text_;
     int percent_ = -1;
     std::size_t shown_ = 0;  // characters of the line now on the screen
+    std::chrono::steady_clock::time_point drawn_{};
 };
 
 }  // namespace tolkara

@@ -1,7 +1,7 @@
 #pragma once
 // The forms of one lemma: endings (to append to the stem) with their form nodes,
 // ordered by form description index.
-#include "textutil/my_array.h"
+#include "engine/growing_array.h"
 
 class FormNode;
 
@@ -28,8 +28,8 @@ class GenerateStruct {
     // than the arrays hold.
     bool IsTruncated() const { return Truncated; }
 
-    MyArray<char*> Endings;
-    MyArray<FormNode*> Forms;
+    GrowingArray<char*> Endings;
+    GrowingArray<FormNode*> Forms;
     char* Buffer;
     short* Lengths;
     short MaxLength;

@@ -125,6 +125,7 @@ Node* NodeWithSub::GetSubNode(RecurseInfo*) const {
 Node* NodeWithSub::AddSubNode(Node* node, RecurseInfo* info) {
     if (!sub_) {
         sub_ = node;
+        TreeChanged();
         return this;
     }
     return sub_->AddNextNode(node, info);
@@ -132,6 +133,7 @@ Node* NodeWithSub::AddSubNode(Node* node, RecurseInfo* info) {
 
 void NodeWithSub::SetSubNode(Node* node, RecurseInfo*) {
     sub_ = node;
+    TreeChanged();
 }
 
 void NodeWithSub::ReadData(DictInputBase&) {}
@@ -162,15 +164,12 @@ Node* NodeWithNext::AddNextNode(Node* node, RecurseInfo* info) {
 
 void NodeWithNext::SetNextNode(Node* node, RecurseInfo*) {
     next_ = node;
+    TreeChanged();
 }
 
 void NodeWithNext::ReadData(DictInputBase&) {}
 
 // ---- RootNode ----------------------------------------------------------------
-
-bool RootNode::SearchWord(SearchStruct& search, RecurseInfo* info) const {
-    return sub_ ? sub_->SearchWord(search, info) : false;
-}
 
 // ---- LetterNode --------------------------------------------------------------
 
@@ -191,6 +190,7 @@ Node* LetterNode::GetSubNode(RecurseInfo*) const {
 Node* LetterNode::AddSubNode(Node* node, RecurseInfo* info) {
     if (!sub_) {
         sub_ = node;
+        TreeChanged();
         return this;
     }
     return sub_->AddNextNode(node, info);
@@ -198,6 +198,7 @@ Node* LetterNode::AddSubNode(Node* node, RecurseInfo* info) {
 
 void LetterNode::SetSubNode(Node* node, RecurseInfo*) {
     sub_ = node;
+    TreeChanged();
 }
 
 void LetterNode::AddLetters(char* buffer) const {
@@ -300,6 +301,7 @@ Node* ChainNode::GetSubNode(RecurseInfo*) const {
 Node* ChainNode::AddSubNode(Node* node, RecurseInfo* info) {
     if (!sub_) {
         sub_ = node;
+        TreeChanged();
         return this;
     }
     return sub_->AddNextNode(node, info);
@@ -307,6 +309,7 @@ Node* ChainNode::AddSubNode(Node* node, RecurseInfo* info) {
 
 void ChainNode::SetSubNode(Node* node, RecurseInfo*) {
     sub_ = node;
+    TreeChanged();
 }
 
 void ChainNode::SetLetters(const char* letters) {
@@ -319,6 +322,7 @@ void ChainNode::SetLetters(const char* letters) {
     copy[length] = 0;
     delete[] letters_;
     letters_ = copy;
+    TreeChanged();
 }
 
 void ChainNode::AddLetters(char* buffer) const {

@@ -13,6 +13,8 @@
 // wide top level) are safe.
 #include <cstddef>
 
+#include "engine/search_index.h"
+
 class DictInputBase;
 class SearchStruct;
 class FormNode;
@@ -39,7 +41,11 @@ class Node {
     Node() = default;
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
-    virtual ~Node() = default;
+    virtual ~Node() { TreeChanged(); }
+
+    // Changes whenever any child list, sibling chain or letter changes or a node is
+    // deleted: the dictionary's search index is trusted only while it is unchanged.
+    static unsigned long TreeGeneration() { return s_generation; }
 
     virtual _NodeType GetType() const { return kNode; }
     virtual Node* GetSubNode(RecurseInfo* info) const;
@@ -97,6 +103,14 @@ class Node {
     virtual bool SameData(const Node& other) const;
     // Hands the owned links to the deleter and clears them.
     virtual void ReleaseLinks(Node*& sub, Node*& next);
+    // Searches a child list: through the packed index when there is a valid one,
+    // otherwise sibling by sibling.
+    static bool SearchChildren(unsigned int index, const Node* first, SearchStruct& search,
+                               RecurseInfo* info);
+    static void TreeChanged() { ++s_generation; }
+
+  private:
+    static inline unsigned long s_generation = 0;
 };
 
 class NodeWithSub : public Node {
@@ -109,9 +123,13 @@ class NodeWithSub : public Node {
     void SetSubNode(Node* node, RecurseInfo* info) override;
     void ReadData(DictInputBase& in) override;
 
+    unsigned int GetSearchIndex() const { return searchIndex_; }
+    void SetSearchIndex(unsigned int index) { searchIndex_ = index; }
+
   protected:
     void ReleaseLinks(Node*& sub, Node*& next) override;
     Node* sub_ = nullptr;
+    unsigned int searchIndex_ = kNoSearchIndex;
 };
 
 class NodeWithNext : public Node {
@@ -151,7 +169,12 @@ class LetterNode : public NodeWithNext {
     void AddLetters(char* buffer) const override;
 
     char GetLetter() const { return letter_; }
-    void SetLetter(char letter) { letter_ = letter; }
+    void SetLetter(char letter) {
+        letter_ = letter;
+        TreeChanged();
+    }
+    unsigned int GetSearchIndex() const { return searchIndex_; }
+    void SetSearchIndex(unsigned int index) { searchIndex_ = index; }
 
   protected:
     bool SearchSelf(SearchStruct& search, RecurseInfo* info, bool& stop) const override;
@@ -161,6 +184,7 @@ class LetterNode : public NodeWithNext {
   private:
     Node* sub_ = nullptr;
     char letter_;
+    unsigned int searchIndex_ = kNoSearchIndex;
 };
 
 class WordNode : public NodeWithNext {
@@ -271,6 +295,8 @@ class ChainNode : public NodeWithNext {
     const char* GetLetters() const { return letters_; }
     // Replaces the letters by a copy (at most 255 letters are kept).
     void SetLetters(const char* letters);
+    unsigned int GetSearchIndex() const { return searchIndex_; }
+    void SetSearchIndex(unsigned int index) { searchIndex_ = index; }
 
   protected:
     bool SearchSelf(SearchStruct& search, RecurseInfo* info, bool& stop) const override;
@@ -280,4 +306,5 @@ class ChainNode : public NodeWithNext {
   private:
     Node* sub_ = nullptr;
     char* letters_ = nullptr;
+    unsigned int searchIndex_ = kNoSearchIndex;
 };

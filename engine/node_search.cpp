@@ -5,12 +5,38 @@
 #include "engine/search_struct.h"
 #include "engine/tree_dictionary.h"
 
+bool Node::SearchChildren(unsigned int index, const Node* first, SearchStruct& search,
+                          RecurseInfo* info) {
+    if (index == kNoSearchIndex || !search.Index)
+        return first ? first->SearchWord(search, info) : false;
+    // Children whose first letter differs cannot match: they are passed over without
+    // being visited. Word and form nodes are examined in their place, so the results
+    // come in the same order as sibling by sibling.
+    const SearchIndexEntry& packed = *search.Index;
+    const unsigned char letter = static_cast<unsigned char>(search.Word[search.Pos]);
+    bool found = false;
+    for (unsigned int i = index; packed.kind[i] != SearchIndexEntry::kEnd; ++i) {
+        if (packed.kind[i] != SearchIndexEntry::kOther && packed.first[i] != letter)
+            continue;
+        bool stop = false;
+        if (packed.node[i]->SearchSelf(search, info, stop))
+            found = true;
+        if (stop)
+            break;
+    }
+    return found;
+}
+
+bool RootNode::SearchWord(SearchStruct& search, RecurseInfo* info) const {
+    return sub_ ? SearchChildren(searchIndex_, sub_, search, info) : false;
+}
+
 bool LetterNode::SearchSelf(SearchStruct& search, RecurseInfo* info, bool&) const {
     const char c = search.Word[search.Pos];
     if (c == 0 || c != letter_ || !sub_)
         return false;
     ++search.Pos;
-    bool found = sub_->SearchWord(search, info);
+    bool found = SearchChildren(searchIndex_, sub_, search, info);
     --search.Pos;
     return found;
 }
@@ -25,7 +51,7 @@ bool ChainNode::SearchSelf(SearchStruct& search, RecurseInfo* info, bool&) const
     }
     bool found = false;
     if (!letters_[matched] && sub_)
-        found = sub_->SearchWord(search, info);
+        found = SearchChildren(searchIndex_, sub_, search, info);
     search.Pos = static_cast<short>(search.Pos - matched);
     return found;
 }

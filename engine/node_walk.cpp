@@ -295,8 +295,10 @@ Node* RootNode::AddWord(const char* word, RecurseInfo* info) {
         return nullptr;
     if (!*word)
         return this;
-    if (!sub_)
+    if (!sub_) {
         sub_ = new LetterNode(word[0]);
+        TreeChanged();
+    }
     return AddWordAlong(sub_, word, info);
 }
 

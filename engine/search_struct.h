@@ -1,6 +1,7 @@
 #pragma once
 // A word search: the request, the walk state and the results.
-#include "textutil/my_array.h"
+#include "engine/growing_array.h"
+#include "engine/search_index.h"
 
 class WordNode;
 class FormNode;
@@ -50,8 +51,10 @@ class SearchStruct {
     SearchFlags Flags;
     const WordNode* OnlyWord;
     short Pos;
-    MyArray<SearchResult> Results;
+    GrowingArray<SearchResult> Results;
     const WordNode* CurrentWord;
     short CurrentCommonLength;
     bool Truncated = false;
+    // Walk state: the dictionary's packed child lists, null when they are not current.
+    const SearchIndexEntry* Index = nullptr;
 };

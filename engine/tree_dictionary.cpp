@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "dictstore/dict_input_base.h"
+#include "engine/preorder.h"
 #include "engine/recurse_info.h"
 #include "engine/search_struct.h"
 #include "engine/tree_progress.h"
@@ -33,6 +34,10 @@ void TreeDictionary::Clear() {
     endings_.Flush();
     wordInfo_.FlushAll();
     ResetCounts();
+    indexFirst_.clear();
+    indexKind_.clear();
+    indexNode_.clear();
+    searchIndex_ = {nullptr, nullptr, nullptr};
 }
 
 void TreeDictionary::ResetCounts() {
@@ -82,9 +87,72 @@ int TreeDictionary::ReadFile(DictInputBase& in) {
 
     if (header.HasWordInfo())
         wordInfo_.ReadData(in);
+    BuildSearchIndex();
     if (indicator_)
         indicator_->End(nullptr);
     return 0;
+}
+
+void TreeDictionary::BuildSearchIndex() {
+    indexFirst_.clear();
+    indexKind_.clear();
+    indexNode_.clear();
+    searchIndex_ = {nullptr, nullptr, nullptr};
+    RecurseInfo flat(false);
+    auto indexChildren = [this, &flat](Node* parent, int) {
+        unsigned int start = kNoSearchIndex;
+        Node* first = parent->GetSubNode(&flat);
+        if (first && parent->GetSubNodesCount(&flat) >= kSearchIndexMinChildren) {
+            start = static_cast<unsigned int>(indexKind_.size());
+            for (Node* child = first; child; child = child->GetNextNode(&flat)) {
+                unsigned char letter = 0;
+                unsigned char kind = SearchIndexEntry::kOther;
+                if (child->GetType() == Node::kLetterNode) {
+                    kind = SearchIndexEntry::kLetter;
+                    letter =
+                        static_cast<unsigned char>(static_cast<LetterNode*>(child)->GetLetter());
+                } else if (child->GetType() == Node::kChainNode) {
+                    const char* letters = static_cast<ChainNode*>(child)->GetLetters();
+                    if (letters && letters[0]) {
+                        kind = SearchIndexEntry::kChain;
+                        letter = static_cast<unsigned char>(letters[0]);
+                    }
+                }
+                indexFirst_.push_back(letter);
+                indexKind_.push_back(kind);
+                indexNode_.push_back(child);
+            }
+            indexFirst_.push_back(0);
+            indexKind_.push_back(SearchIndexEntry::kEnd);
+            indexNode_.push_back(nullptr);
+        }
+        switch (parent->GetType()) {
+            case Node::kRootNode:
+            case Node::kNodeWithSub:
+                static_cast<NodeWithSub*>(parent)->SetSearchIndex(start);
+                break;
+            case Node::kLetterNode:
+                static_cast<LetterNode*>(parent)->SetSearchIndex(start);
+                break;
+            case Node::kChainNode:
+                static_cast<ChainNode*>(parent)->SetSearchIndex(start);
+                break;
+            default:
+                break;
+        }
+        return true;
+    };
+    tolkara::detail::Preorder(root_, &flat, 0, indexChildren);
+    for (unsigned short i = 0; i < endings_.GetCount(); ++i) {
+        if (Node* tree = endings_.Get(i))
+            tolkara::detail::Preorder(tree, &flat, 0, indexChildren);
+    }
+    indexFirst_.shrink_to_fit();
+    indexKind_.shrink_to_fit();
+    indexNode_.shrink_to_fit();
+    if (!indexKind_.empty())
+        searchIndex_ = {indexFirst_.data(), indexKind_.data(), indexNode_.data()};
+    searchIndexGeneration_ = Node::TreeGeneration();
 }
 
 // ---- counts -------------------------------------------------------------------------
@@ -180,6 +248,9 @@ bool TreeDictionary::SearchWord(SearchStruct& search, bool translate) {
     }
     search.Decapitalize(alphabetBase_);
     search.Pos = 0;
+    search.Index = searchIndexGeneration_ == Node::TreeGeneration() && searchIndex_.kind
+                       ? &searchIndex_
+                       : nullptr;
     RecurseInfo info(true);
     return root_->SearchWord(search, &info);
 }

@@ -3,6 +3,7 @@
 // tree, ending table, tables, vowel set), reads it from a dictionary stream and answers
 // counts, numbering, search, form generation and form information.
 #include <cstddef>
+#include <vector>
 
 #include "dictstore/accents.h"
 #include "dictstore/description.h"
@@ -48,6 +49,11 @@ class TreeDictionary {
     long GetAllNodesCount(Node::_NodeType type);
     // Forgets the cached counts (after the trees were changed in memory).
     void ResetCounts();
+    // Packs the child lists of the word tree and the ending trees for fast searching.
+    // ReadFile does it after every load; after building a dictionary in memory the
+    // builder may call it. Any later change of a tree makes searches ignore it (they
+    // stay correct, only slower) until it is built again.
+    void BuildSearchIndex();
 
     // Pre-order number of a node among the nodes of the type (kNode: all types) in the
     // expanded word tree, the root being node 0; -1 when the node is not in it.
@@ -138,4 +144,9 @@ class TreeDictionary {
     unsigned char alphabetBase_ = 0xC0;
     unsigned char callerBase_ = 0xC0;
     Indicator* indicator_ = nullptr;
+    std::vector<unsigned char> indexFirst_;
+    std::vector<unsigned char> indexKind_;
+    std::vector<const Node*> indexNode_;
+    SearchIndexEntry searchIndex_ = {nullptr, nullptr, nullptr};
+    unsigned long searchIndexGeneration_ = 0;
 };

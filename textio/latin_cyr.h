@@ -43,12 +43,13 @@ class WordTreeNode {
 // The longest Latin word whose readings are built; the conversion cuts longer runs
 // of letters into words of this length.
 constexpr int kMaxLatinWordLength = 255;
-// A word of n letters with two or three alternatives each has 2^n to 3^n readings.
-// The tree of one word stops growing new alternatives at either limit, keeping the
-// first readings in table order: at most this many readings (what a StringArray
-// holds) and about this many nodes (some 25 MB).
-constexpr unsigned kMaxReadings = 65534;
-constexpr unsigned kMaxTreeNodes = 1u << 18;
+// A word of n letters with two or three alternatives each has 2^n to 3^n readings,
+// and each reading costs a dictionary search. The tree of one word stops growing new
+// alternatives at either limit, keeping the first readings in table order, each of
+// them whole: 8,192 readings (every ordinary word has far fewer; eight letters with
+// three alternatives each make 6,561) and about 131,072 nodes (some 12 MB).
+constexpr unsigned kMaxReadings = 8192;
+constexpr unsigned kMaxTreeNodes = 1u << 17;
 
 // Index of the first entry at or after `from` whose Latin sequence starts s, and
 // that sequence's length; -1 and 0 when there is none.

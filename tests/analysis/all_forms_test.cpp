@@ -26,7 +26,8 @@ TEST_F(AllFormsTest, ParadigmOfEveryLemmaOfEveryKnownWord) {
     EXPECT_EQ(Run("Стола маса"), "стол (Снмен) стола (Снмеч) столове (Снмм) \r\n");
     EXPECT_EQ(Run("да"), "да (Неизм) \r\nда (Неизм) \r\n");
     // Two lemmas, two lines; forms by ascending form description index.
-    EXPECT_EQ(Run("гори"), "гора (Снжен) гори (Снжм) \r\nгори (Снжм) горя (Гдс1е) гори (Гдс3е) \r\n");
+    EXPECT_EQ(Run("гори"),
+              "гора (Снжен) гори (Снжм) \r\nгори (Снжм) горя (Гдс1е) гори (Гдс3е) \r\n");
     EXPECT_EQ(Run("иначе иначе"), "иначе\r\nиначе\r\n");  // forms without a description run on
     EXPECT_EQ(Run("маса 12"), "");
 }

@@ -138,9 +138,8 @@ TEST_F(FrameworkTest, HyphenatedWordKnownAsJoinedIsOneWordAndKeepsLineNumbers) {
     EXPECT_FALSE(analyzer.calls[0].final);
     EXPECT_EQ(analyzer.calls[0].line, 1u);
     // The rest of the joined word reaches ProcessAny only.
-    EXPECT_EQ(analyzer.any,
-              (std::vector<std::string>{Cp("гла"), "-", "\n", Cp("ва"), " ", Cp("и"), "\n",
-                                        Cp("ум"), "\n"}));
+    EXPECT_EQ(analyzer.any, (std::vector<std::string>{Cp("гла"), "-", "\n", Cp("ва"), " ", Cp("и"),
+                                                      "\n", Cp("ум"), "\n"}));
     EXPECT_EQ(analyzer.calls[1].text, Cp("и"));
     EXPECT_EQ(analyzer.calls[1].line, 2u);
     EXPECT_EQ(analyzer.calls[2].text, Cp("ум"));
@@ -159,8 +158,8 @@ TEST_F(FrameworkTest, UnknownJoinedWordsFallBackToThePlainWord) {
     std::vector<std::string> tried;
     for (const auto& call : analyzer.calls)
         tried.push_back(call.text + (call.final ? "!" : "?"));
-    EXPECT_EQ(tried, (std::vector<std::string>{Cp("глава?"), Cp("гла-ва?"), Cp("гла!"),
-                                                Cp("ва!")}));
+    EXPECT_EQ(tried,
+              (std::vector<std::string>{Cp("глава?"), Cp("гла-ва?"), Cp("гла!"), Cp("ва!")}));
     // Only the plain attempt's text reaches OutputResult.
     EXPECT_EQ(analyzer.results, (std::vector<std::string>{Cp("+гла!"), Cp("-ва!")}));
     EXPECT_EQ(analyzer.finalCount.Total, 2u);
@@ -178,10 +177,10 @@ TEST_F(FrameworkTest, ProgressIsReportedAfterEveryTokenWhileTheTotalIsAMultipleO
     WriteBytes(src, text);
     RecordingIndicator indicator;
     ASSERT_EQ(analyzer.Perform(src.c_str(), dst.c_str(), nullptr, &indicator), 0);
-    EXPECT_EQ(indicator.Texts,
-              (std::vector<std::string>{"0 total, 0 found, 0 unknown", "10 total, 5 found, 5 unknown",
-                                        "10 total, 5 found, 5 unknown", "20 total, 10 found, 10 unknown",
-                                        "20 total, 10 found, 10 unknown"}));
+    EXPECT_EQ(indicator.Texts, (std::vector<std::string>{
+                                   "0 total, 0 found, 0 unknown", "10 total, 5 found, 5 unknown",
+                                   "10 total, 5 found, 5 unknown", "20 total, 10 found, 10 unknown",
+                                   "20 total, 10 found, 10 unknown"}));
     ASSERT_EQ(indicator.Percents.size(), 5u);
     for (double p : indicator.Percents) {
         EXPECT_GE(p, 0.0);
@@ -196,8 +195,8 @@ TEST(AnalyzeInfoArray, SixAnalysesInTheirOrderWithTheirAbilities) {
         const char* name;
         bool canEdit, inConv, outConv;
     } expected[] = {
-        {"Text analysis", true, true, true},       {"Word frequency", true, true, true},
-        {"Words occurances", true, true, true},    {"Latin conversion", true, false, false},
+        {"Text analysis", true, true, true},        {"Word frequency", true, true, true},
+        {"Words occurances", true, true, true},     {"Latin conversion", true, false, false},
         {"Word group frequency", true, true, true}, {"All word forms", false, true, true},
     };
     for (int i = 0; i < 6; ++i) {
@@ -342,6 +341,38 @@ TEST(AnalysisSettings, LoadReadsStoredValuesAndKeepsCurrentOnesForMissingKeys) {
     EXPECT_TRUE(groups->PromptUnknownWords);
     EXPECT_EQ(groups->InputConvType, JConv::UTF8);
     EXPECT_EQ((*list)[5]->Analyzer->InputConvType, JConv::DOSRus);
+}
+
+}  // namespace
+}  // namespace tolkara::testing
+
+namespace tolkara::testing {
+namespace {
+
+// Every analysis takes arbitrary bytes (binary files, broken UTF-8, endless letters)
+// without a crash, and refuses a folder as its source.
+TEST(AnalysisRobustness, BinaryInputAndFoldersInEveryEncoding) {
+    LoadTestDictionary();
+    std::string noise;
+    unsigned state = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 1103515245u + 12345u;
+        noise += static_cast<char>(state >> 16);
+    }
+    noise += std::string(700, '\xE0') + "-\n" + std::string(600, 'x');
+    ScratchDir dir;
+    const std::string source = dir.Path("noise.bin"), result = dir.Path("result.txt");
+    WriteBytes(source, noise);
+    std::unique_ptr<AnalyzeInfoArray> list(CreateAnalyzeInfoArray());
+    for (int i = 0; i < list->Size; ++i) {
+        BaseAnalyzer* analyzer = (*list)[i]->Analyzer;
+        for (int type = 0; type < JConv::TypeCount; ++type) {
+            SCOPED_TRACE(std::string((*list)[i]->Name) + " " + std::to_string(type));
+            analyzer->InputConvType = analyzer->OutputConvType = static_cast<JConv::Type>(type);
+            EXPECT_EQ(analyzer->Perform(source.c_str(), result.c_str(), nullptr, nullptr), 0);
+        }
+        EXPECT_EQ(analyzer->Perform(dir.Dir().c_str(), result.c_str(), nullptr, nullptr), 2);
+    }
 }
 
 }  // namespace

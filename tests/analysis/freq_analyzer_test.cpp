@@ -62,17 +62,20 @@ TEST_F(FreqAnalyzerTest, OrdersOfEqualAndDifferentCounts) {
     const std::string counted = "да стол глави стол глава да стол";
     analyzer.SortType = FreqAnalyzer::ByUniqueHits;
     analyzer.Ascending = false;
-    EXPECT_EQ(Run(counted), "стол - Снм : 3 (3)\r\nглава - Снж : 2 (2)\r\n"
-                            "да - Съюз : 2 (0)\r\nда - Ч : 2 (0)\r\n");
+    EXPECT_EQ(Run(counted),
+              "стол - Снм : 3 (3)\r\nглава - Снж : 2 (2)\r\n"
+              "да - Съюз : 2 (0)\r\nда - Ч : 2 (0)\r\n");
     analyzer.SortType = FreqAnalyzer::ByWord;
     analyzer.Ascending = true;
     // Equal main forms are never exchanged with each other, but an exchange with
     // another entry reverses them here (first seen: да Ч, да Съюз, стол, глава).
-    EXPECT_EQ(Run(counted), "глава - Снж : 2 (2)\r\nда - Съюз : 2 (0)\r\n"
-                            "да - Ч : 2 (0)\r\nстол - Снм : 3 (3)\r\n");
+    EXPECT_EQ(Run(counted),
+              "глава - Снж : 2 (2)\r\nда - Съюз : 2 (0)\r\n"
+              "да - Ч : 2 (0)\r\nстол - Снм : 3 (3)\r\n");
     analyzer.SortType = 9;  // unknown: order of first occurrence
-    EXPECT_EQ(Run(counted), "да - Ч : 2 (0)\r\nда - Съюз : 2 (0)\r\n"
-                            "стол - Снм : 3 (3)\r\nглава - Снж : 2 (2)\r\n");
+    EXPECT_EQ(Run(counted),
+              "да - Ч : 2 (0)\r\nда - Съюз : 2 (0)\r\n"
+              "стол - Снм : 3 (3)\r\nглава - Снж : 2 (2)\r\n");
 }
 
 TEST_F(FreqAnalyzerTest, LemmaWithoutDescriptionAndTextWithoutKnownWords) {

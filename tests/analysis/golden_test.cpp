@@ -31,8 +31,7 @@ class GoldenTest : public ::testing::Test {
         std::string result = dir.Path("result.txt");
         ASSERT_EQ(analyzer.Perform(source.c_str(), result.c_str(), nullptr, nullptr), 0);
         std::string actual = ReadBytes(result);
-        std::string goldenPath =
-            std::string(TOLKARA_FIXTURES_DIR) + "/analysis/golden/" + golden;
+        std::string goldenPath = std::string(TOLKARA_FIXTURES_DIR) + "/analysis/golden/" + golden;
         if (std::getenv("TOLKARA_UPDATE_GOLDEN")) {
             std::filesystem::create_directories(std::filesystem::path(goldenPath).parent_path());
             WriteBytes(goldenPath, actual);

@@ -61,8 +61,8 @@ TEST_F(GroupFreqTest, LongRunsOfLettersAreSplit) {
 
 TEST_F(GroupFreqTest, PromptSettlesAmbiguousWordsByDoubleClickOnly) {
     analyzer.PromptUnknownWords = true;
-    ScriptedWordPrompt prompt({WordChoiceAction::Picked(1),
-                               WordChoiceAction::Pressed(WordChoiceAction::Replace, "x")});
+    ScriptedWordPrompt prompt(
+        {WordChoiceAction::Picked(1), WordChoiceAction::Pressed(WordChoiceAction::Replace, "x")});
     GroupsCount expected;
     expected.Words = 2;
     expected.Verbs = expected.Present = expected.ThirdPerson = expected.VerbSingular = 1;

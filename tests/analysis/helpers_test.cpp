@@ -143,26 +143,34 @@ TEST(GroupsCount, ClassifiesByTheCharactersOfTheCodes) {
         const char* form;
         std::vector<std::int32_t GroupsCount::*> counted;
     } cases[] = {
-        {"Гнп", "Гдс1е", {&GroupsCount::Verbs, &GroupsCount::Present, &GroupsCount::FirstPerson,
-                         &GroupsCount::VerbSingular}},
-        {"Гсв", "Гда3м", {&GroupsCount::Verbs, &GroupsCount::PastPerfective,
-                         &GroupsCount::ThirdPerson, &GroupsCount::VerbPlural}},
-        {"Гнп", "Гбн2е", {&GroupsCount::Verbs, &GroupsCount::PastImperfective,
-                         &GroupsCount::SecondPerson, &GroupsCount::VerbSingular}},
-        {"Гнп", "Гпов2е", {&GroupsCount::Verbs, &GroupsCount::SecondPerson,
-                          &GroupsCount::VerbSingular}},
-        {"Гнп", "Гпов2м", {&GroupsCount::Verbs, &GroupsCount::SecondPerson,
-                          &GroupsCount::VerbPlural}},
+        {"Гнп",
+         "Гдс1е",
+         {&GroupsCount::Verbs, &GroupsCount::Present, &GroupsCount::FirstPerson,
+          &GroupsCount::VerbSingular}},
+        {"Гсв",
+         "Гда3м",
+         {&GroupsCount::Verbs, &GroupsCount::PastPerfective, &GroupsCount::ThirdPerson,
+          &GroupsCount::VerbPlural}},
+        {"Гнп",
+         "Гбн2е",
+         {&GroupsCount::Verbs, &GroupsCount::PastImperfective, &GroupsCount::SecondPerson,
+          &GroupsCount::VerbSingular}},
+        {"Гнп",
+         "Гпов2е",
+         {&GroupsCount::Verbs, &GroupsCount::SecondPerson, &GroupsCount::VerbSingular}},
+        {"Гнп",
+         "Гпов2м",
+         {&GroupsCount::Verbs, &GroupsCount::SecondPerson, &GroupsCount::VerbPlural}},
         {"Гнп", "Гдееп", {&GroupsCount::Participles}},
         {"Гнп", "Гпмин", {&GroupsCount::Participles}},
         {"Гнп", "Гx", {&GroupsCount::Others}},  // a verb code too short for any test
-        {"Снм", "Снмен", {&GroupsCount::Nouns, &GroupsCount::NounSingular,
-                          &GroupsCount::Masculine}},
+        {"Снм",
+         "Снмен",
+         {&GroupsCount::Nouns, &GroupsCount::NounSingular, &GroupsCount::Masculine}},
         {"Снж", "Снжмч", {&GroupsCount::Nouns, &GroupsCount::NounPlural, &GroupsCount::Feminine}},
         {"Снс", "Снсз", {&GroupsCount::Nouns, &GroupsCount::NounSingular, &GroupsCount::Neuter}},
         {"Снм", "Снмб", {&GroupsCount::Nouns, &GroupsCount::NounPlural, &GroupsCount::Masculine}},
-        {"С_ж", "С_е", {&GroupsCount::Nouns, &GroupsCount::NounSingular,
-                         &GroupsCount::Feminine}},
+        {"С_ж", "С_е", {&GroupsCount::Nouns, &GroupsCount::NounSingular, &GroupsCount::Feminine}},
         {"С_с", "С_м", {&GroupsCount::Nouns, &GroupsCount::NounPlural, &GroupsCount::Neuter}},
         {"С", "С", {&GroupsCount::Others}},
         {"М", "Мим", {&GroupsCount::Pronouns}},
@@ -199,29 +207,29 @@ TEST(GroupsCount, ReportGivesEveryLineWithFourDigitPercentages) {
     groups.Ambiguous = 1;
     std::ostringstream out;
     groups.Output(out);
-    const std::string expected = Cp(
-        "Думи: 7\r\n\r\n"
-        "Глаголи: 3 (42.86%)\r\n"
-        "  Сег. време: 1 (33.33%)\r\n"
-        "  Мин. св. време: 0 (0%)\r\n"
-        "  Мин. несв. време: 0 (0%)\r\n"
-        "  Ед. число: 0 (0%)\r\n"
-        "  Мн. число: 0 (0%)\r\n"
-        "  1-во лице: 0 (0%)\r\n"
-        "  2-во лице: 0 (0%)\r\n"
-        "  3-во лице: 0 (0%)\r\n\r\n"
-        "Причастия: 0 (0%)\r\n\r\n"
-        "Съществителни: 1 (14.29%)\r\n"
-        "  Ед. число: 1 (100%)\r\n"
-        "  Мн. число: 0 (0%)\r\n"
-        "  М. род: 0 (0%)\r\n"
-        "  Ж. род: 0 (0%)\r\n"
-        "  Ср. род: 0 (0%)\r\n\r\n"
-        "Местоимения: 0 (0%)\r\n\r\n"
-        "Прилагателни: 0 (0%)\r\n\r\n"
-        "Други: 0 (0%)\r\n\r\n"
-        "Непознати: 0 (0%)\r\n"
-        "Многозначни: 1 (14.29%)\r\n\r\n");
+    const std::string expected =
+        Cp("Думи: 7\r\n\r\n"
+           "Глаголи: 3 (42.86%)\r\n"
+           "  Сег. време: 1 (33.33%)\r\n"
+           "  Мин. св. време: 0 (0%)\r\n"
+           "  Мин. несв. време: 0 (0%)\r\n"
+           "  Ед. число: 0 (0%)\r\n"
+           "  Мн. число: 0 (0%)\r\n"
+           "  1-во лице: 0 (0%)\r\n"
+           "  2-во лице: 0 (0%)\r\n"
+           "  3-во лице: 0 (0%)\r\n\r\n"
+           "Причастия: 0 (0%)\r\n\r\n"
+           "Съществителни: 1 (14.29%)\r\n"
+           "  Ед. число: 1 (100%)\r\n"
+           "  Мн. число: 0 (0%)\r\n"
+           "  М. род: 0 (0%)\r\n"
+           "  Ж. род: 0 (0%)\r\n"
+           "  Ср. род: 0 (0%)\r\n\r\n"
+           "Местоимения: 0 (0%)\r\n\r\n"
+           "Прилагателни: 0 (0%)\r\n\r\n"
+           "Други: 0 (0%)\r\n\r\n"
+           "Непознати: 0 (0%)\r\n"
+           "Многозначни: 1 (14.29%)\r\n\r\n");
     EXPECT_EQ(out.str(), expected);
 
     std::ostringstream empty;

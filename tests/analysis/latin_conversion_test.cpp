@@ -42,9 +42,9 @@ TEST_F(LatinConversionTest, UserDecisionsHoldForTheRestOfTheRun) {
     analyzer.PromptUnknownWords = true;
     ScriptedWordPrompt prompt({
         WordChoiceAction::Pressed(WordChoiceAction::Add, Cp("чук")),  // xyz
-        WordChoiceAction::Picked(1),                                   // pak
-        WordChoiceAction::Pressed(WordChoiceAction::Ignore, "Xyz"),    // Xyz
-        WordChoiceAction::Pressed(WordChoiceAction::Cancel, ""),       // pak
+        WordChoiceAction::Picked(1),                                  // pak
+        WordChoiceAction::Pressed(WordChoiceAction::Ignore, "Xyz"),   // Xyz
+        WordChoiceAction::Pressed(WordChoiceAction::Cancel, ""),      // pak
     });
     EXPECT_EQ(RunAnalysis(analyzer, "xyz pak xyz Xyz stol xyz Xyz pak", nullptr, &prompt),
               Cp("чук пък чук Xyz стол чук Xyz пак|пък"));

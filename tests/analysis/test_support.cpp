@@ -50,7 +50,8 @@ void LoadTestDictionary() {
 }
 
 ScratchDir::ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tolkara-analysis-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tolkara-analysis-XXXXXX").string();
     char* made = mkdtemp(pattern.data());
     if (!made)
         ADD_FAILURE() << "cannot create a scratch folder";

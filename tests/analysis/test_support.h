@@ -49,11 +49,17 @@ std::string RunAnalysis(BaseAnalyzer& analyzer, const std::string& source, int* 
 
 class RecordingIndicator : public Indicator {
   public:
-    void Begin(const char* text) override { Events.push_back(std::string("B:") + (text ? text : "")); }
-    void End(const char* text) override { Events.push_back(std::string("E:") + (text ? text : "")); }
+    void Begin(const char* text) override {
+        Events.push_back(std::string("B:") + (text ? text : ""));
+    }
+    void End(const char* text) override {
+        Events.push_back(std::string("E:") + (text ? text : ""));
+    }
     void DisplayText(const char* text) override { Texts.push_back(text ? text : ""); }
     void DisplayPercent(double percent) override { Percents.push_back(percent); }
-    void SetHeading(const char* text) override { Events.push_back(std::string("H:") + (text ? text : "")); }
+    void SetHeading(const char* text) override {
+        Events.push_back(std::string("H:") + (text ? text : ""));
+    }
 
     std::vector<std::string> Events;
     std::vector<std::string> Texts;

@@ -270,7 +270,8 @@ class DialogsTest : public QObject {
     void enterWordDialog() {
         QFETCH(int, suggestions);
         QFETCH(bool, withDictionary);
-        AmbigousWordInfo info(W("kosa").c_str(), W("... kosa ...").c_str());
+        const std::string context = "... kosa ...";  // not owned by the info
+        AmbigousWordInfo info("kosa", context.c_str());
         if (suggestions)
             info.AddSuggestion(W("коса").c_str());
         if (suggestions > 1)

@@ -408,6 +408,18 @@ class DictionaryWindowsTest : public QObject {
         QVERIFY(!file.HasValue("TextAnalyze", "ShowStatistics"));
     }
 
+    void screenshotOfTheMainWindow() {
+        // A picture of the program at work, kept as a build artefact.
+        Options::GetInstance().SetAccentedFont(true);
+        Start();
+        Frame()->resize(1000, 640);
+        Client()->SearchWord(W("думата").c_str(), ShowWordFlags());
+        QTest::qWait(50);
+        const QPixmap shot = Frame()->grab();
+        QVERIFY(!shot.isNull());
+        QVERIFY(shot.save(QStringLiteral(TOLKARA_SCREENSHOT_FILE)));
+    }
+
   private:
     void Start(QStringList args = {"-q"}) {
         tolkara::test::ResetEngine();

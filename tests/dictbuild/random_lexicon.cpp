@@ -112,11 +112,11 @@ RandomLexicon MakeRandomLexicon(std::uint32_t seed, std::size_t count) {
         lemma.wordDesc = g.Chance(10) ? -1 : static_cast<int>(g.Below(wordDescs));
         lemma.capital = g.Chance(8);
         const auto& p = para[g.Below(paradigms)];
-        const bool suppletive = g.Chance(2);
+        const bool suppletive = g.Below(500) == 0;  // forms without a common stem
         std::string stem = g.Letters(suppletive ? 0 : 1 + g.Below(g.Chance(3) ? 30 : 8));
         // Stress patterns belong to the lemma (they depend on the stem), so ending trees
-        // are shared only by lemmas that agree in them.
-        unsigned stressBase = g.Below(static_cast<unsigned>(stresses.size()));
+        // are shared only by lemmas of one paradigm that agree in them.
+        unsigned stressBase = g.Below(g.Chance(90) ? 6 : static_cast<unsigned>(stresses.size()));
         for (std::size_t i = 0; i < p.size(); ++i) {
             LexForm f;
             f.text = suppletive ? g.Letters(1 + g.Below(6)) : stem + p[i].ending;
@@ -125,7 +125,7 @@ RandomLexicon MakeRandomLexicon(std::uint32_t seed, std::size_t count) {
             f.formDesc = p[i].formDesc;
             f.rarity = p[i].rarity;
             f.main = p[i].main;
-            if (!g.Chance(15))
+            if ((stressBase + i) % 7 != 3)
                 f.accents = stresses[(stressBase + i % 3) % stresses.size()];
             f.line = lemma.line;
             if (f.main)

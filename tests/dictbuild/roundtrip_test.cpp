@@ -2,15 +2,20 @@
 // development container byte for byte, random lexicons form by form, and every
 // limit of the format refused with a message naming the entry.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <random>
 #include <sstream>
 
+#include "dictstore/block_provider.h"
+#include "dictstore/container_writer.h"
+#include "dictstore/dictionary_loader.h"
 #include "engine/tree_dictionary.h"
 #include "random_lexicon.h"
 #include "textutil/cp1251.h"
 #include "tools/dictbuild/builder.h"
+#include "tools/dictbuild/output_files.h"
 #include "verify_dictionary.h"
 
 namespace tolkara {
@@ -118,6 +123,32 @@ TEST(DictBuild, TextLexiconBuildsTheSameBytesEveryTime) {
     EXPECT_TRUE(VerifyLoadedDictionary(lex));
 }
 
+TEST(DictBuild, BlockFilesLoadFromAFolder) {
+    RandomLexicon lex = MakeRandomLexicon(9, 400);
+    const Bytes container = Build(lex);
+    const std::string dir = ::testing::TempDir() + "dictbuild_blocks_" + std::to_string(getpid());
+    std::string error;
+    for (std::size_t blockSize : {std::size_t(512), std::size_t(4096)}) {
+        BlockSet set;
+        ASSERT_TRUE(SplitIntoBlocks(container, blockSize, set, &error)) << error;
+        ASSERT_TRUE(WriteBlockFiles(dir, set.index, set.blocks, &error)) << error;
+        DirectoryBlockProvider provider(dir);
+        ASSERT_EQ(
+            LoadDictionary(
+                provider, nullptr,
+                [](DictInputBase& in) { TreeDictionary::GetInstance()->ReadFile(in); }, &error),
+            LoadStatus::kOk)
+            << error;
+        EXPECT_TRUE(VerifyLoadedDictionary(lex));
+    }
+    // The second, coarser split removed the data blocks the first one left behind.
+    BlockData block;
+    DirectoryBlockProvider provider(dir);
+    const std::size_t blocks = (container.size() + 4095) / 4096;
+    EXPECT_TRUE(provider.GetBlock(static_cast<int>(blocks + 1), block));
+    EXPECT_FALSE(provider.GetBlock(static_cast<int>(blocks + 2), block));
+}
+
 TEST(DictBuild, SharesEndingTreesAndMakesChains) {
     RandomLexicon lex;
     lex.tables.form = {{"a", "", "", 0}, {"b", "", "", 0}};
@@ -209,6 +240,14 @@ const LimitCase kLimits[] = {
          l.forms.push_back(f);
      },
      "entries.txt:7: lemma \"д\": the ending of form"},
+    {"65,535 ending trees", 65535,
+     [](LexLemma& l, std::size_t i) {
+         // One form each; trees differ in the form's description and stress.
+         l.forms[0].formDesc = static_cast<int>(i % 1024) - 1;
+         l.forms[0].accents = {static_cast<unsigned char>(i / 1024)};
+     },
+     "entries.txt:65535: lemma \"дошмв\": needs ending tree number 65,535; the format allows "
+     "65,534"},
     {"32,768 information records", 32768,
      [](LexLemma& l, std::size_t i) {
          l.info.push_back({'A', std::to_string(i % 200)});
@@ -222,6 +261,8 @@ TEST(DictBuild, LimitsAreEnforcedWithTheEntryNamed) {
         SCOPED_TRACE(c.name);
         LexTables tables;
         tables.vowels = Utf8ToCp1251("аеиоуъяю");
+        for (int i = 0; i < 1023; ++i)
+            tables.form.push_back({std::to_string(i), "", "", 0});
         DictionaryBuilder builder(tables, "entries.txt");
         std::string error;
         bool ok = true;

@@ -383,10 +383,11 @@ TEST_F(Reader, TablesAreKeptAndRecodedBetweenLayouts) {
 
 TEST_F(Reader, WideAndDeepTreesAreReadWithoutRecursion) {
     // 200,000 homonyms under one letter: a sibling chain far longer than any stack.
+    // Their ending index names no tree, so searching walks them all and finds nothing.
     const unsigned kWords = 200000;
     std::string words = Root() + Letter(1, "а");
     for (unsigned i = 0; i < kWords; ++i)
-        words += ShortWord(2, 0);
+        words += ShortWord(2, 7);
     // One path 250 letters deep.
     words += Letter(1, "б");
     for (unsigned level = 2; level <= 250; ++level)
@@ -395,13 +396,10 @@ TEST_F(Reader, WideAndDeepTreesAreReadWithoutRecursion) {
     std::string ending = Root() + PlainForm(1) + End();
     ASSERT_TRUE(tolkara::test::LoadContainer(Container(0x00, words, {ending})));
     EXPECT_EQ(Dict().GetNodesCount(Node::kWordNode), kWords + 1);
-    EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), kWords + 1);
+    EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 1);
 
     SearchStruct search(Utf8ToCp1251("а").c_str(), SearchFlags{});
-    EXPECT_TRUE(Dict().SearchWord(search, true));
-    EXPECT_EQ(search.Results.GetCount(), 65534);  // the result array's limit
-    EXPECT_TRUE(search.IsTruncated());
-    EXPECT_EQ(search.GetUniqueWordNodesCount(), 65534);
+    EXPECT_FALSE(Dict().SearchWord(search, true));
 
     std::string deep(250, Utf8ToCp1251("б")[0]);
     SearchStruct deepSearch(deep.c_str(), SearchFlags{});
@@ -414,7 +412,7 @@ TEST_F(Reader, WideAndDeepTreesAreReadWithoutRecursion) {
     EXPECT_EQ(Dict().GetNodeIndex(deepWord, Node::kWordNode), static_cast<long>(kWords));
     EXPECT_EQ(Dict().GetNode(kWords, Node::kWordNode), deepWord);
     long all = Dict().GetNodeIndex(deepWord, Node::kNode);
-    EXPECT_EQ(all, 2 + 2L * kWords + 250);
+    EXPECT_EQ(all, 2 + kWords + 250);
     EXPECT_EQ(Dict().GetNode(static_cast<unsigned long>(all), Node::kNode), deepWord);
 
     // A word longer than the walk position can count is refused, not walked.

@@ -3,7 +3,10 @@
 // spelled alike, case and layout of the search word.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "engine/recurse_info.h"
 #include "engine/search_struct.h"
@@ -188,4 +191,62 @@ TEST_F(Search, MainFormOfALemma) {
     EXPECT_EQ(a->GetMainForm(&flat), nullptr);
     EXPECT_EQ(WordNode::GetAccentsIndex(nullptr), 0xFF);
     EXPECT_EQ(WordNode::GetAccentsIndex(main), 0x7F);
+}
+
+TEST(SearchIndex, PackedChildListsGiveTheSameResults) {
+    // A dictionary with wide letter lists, homonyms, word nodes among letters and chains
+    // that share a first letter with a sibling letter.
+    tolkara::test::ResetEngine();
+    std::mt19937 random(7);
+    const std::string letters = Utf8ToCp1251("абвгдек");
+    std::vector<std::vector<FormSpec>> classes = {
+        {F("а", 1, true), F("и", 2)},
+        {F("", 1, true), F("ът", 2), F("а", 3), F("ове", 4)},
+        {F("я", 1, true), F("я", 2), F("ят", 3)},
+    };
+    std::vector<std::string> words;
+    for (int i = 0; i < 400; ++i) {
+        std::string stem;
+        for (int k = 0, n = 1 + static_cast<int>(random() % 4); k < n; ++k)
+            stem += letters[random() % letters.size()];
+        const auto& forms = classes[random() % classes.size()];
+        AddLemma(stem, forms, static_cast<unsigned char>(random() % 3));
+        for (const FormSpec& form : forms)
+            words.push_back(stem + form.ending);
+        words.push_back(stem + letters[random() % letters.size()]);
+    }
+    RecurseInfo flat(false);
+    for (const char* chained : {"ба", "бв", "кк"}) {
+        std::string text = Utf8ToCp1251(chained);
+        Node* parent = Dict().GetRoot()->AddWord(text.substr(0, 1).c_str(), &flat);
+        ChainNode* chain = new ChainNode(text.substr(1).c_str());
+        parent->AddSubNode(chain, &flat);
+        WordNode* word = new WordNode();
+        word->SetEndingIndex(0);
+        chain->AddSubNode(word, &flat);
+        words.push_back(text + Utf8ToCp1251("а"));
+    }
+    auto runAll = [&](SearchFlags flags) {
+        std::string all;
+        for (const std::string& word : words) {
+            SearchStruct search(word.c_str(), flags);
+            Dict().SearchWord(search, false);
+            for (unsigned short i = 0; i < search.Results.GetCount(); ++i)
+                all += std::to_string(reinterpret_cast<std::uintptr_t>(search.GetFormNode(i))) +
+                       "/" + std::to_string(search.GetCommonPartLength(i)) + " ";
+            all += "|";
+        }
+        return all;
+    };
+    const SearchFlags flagSets[] = {{}, {true, false, false}, {false, true, false}};
+    std::vector<std::string> plain;
+    for (const SearchFlags& flags : flagSets)
+        plain.push_back(runAll(flags));
+    Dict().BuildSearchIndex();
+    for (std::size_t k = 0; k < plain.size(); ++k)
+        EXPECT_EQ(runAll(flagSets[k]), plain[k]) << k;
+    // A change of the tree makes searches ignore the index; they stay right.
+    Dict().GetRoot()->AddWord(Utf8ToCp1251("ааааа").c_str(), &flat);
+    EXPECT_EQ(runAll(flagSets[0]), plain[0]);
+    tolkara::test::ResetEngine();
 }

@@ -7,12 +7,15 @@
 #include <iterator>
 #include <string>
 
+#include <unistd.h>
+
 class ScratchDir {
   public:
     ScratchDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = std::filesystem::path(::testing::TempDir()) /
-               (std::string("tolkara_") + info->test_suite_name() + "_" + info->name());
+               (std::string("tolkara_") + info->test_suite_name() + "_" + info->name() + "_" +
+                std::to_string(getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }

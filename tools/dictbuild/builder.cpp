@@ -51,6 +51,57 @@ void CountNodes(const Node* first, std::size_t& count) {
 
 }  // namespace
 
+std::uint64_t StructureHash(const Node* first) {
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a over the pre-order walk
+    auto mix = [&h](std::uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= (v >> (8 * i)) & 0xFF;
+            h *= 1099511628211ull;
+        }
+    };
+    std::vector<const Node*> stack;
+    if (first)
+        stack.push_back(first);
+    while (!stack.empty()) {
+        const Node* node = stack.back();
+        stack.pop_back();
+        mix(static_cast<std::uint64_t>(node->GetType()));
+        switch (node->GetType()) {
+            case Node::kLetterNode:
+                mix(static_cast<unsigned char>(static_cast<const LetterNode*>(node)->GetLetter()));
+                break;
+            case Node::kChainNode:
+                for (const char* p = static_cast<const ChainNode*>(node)->GetLetters(); p && *p;
+                     ++p) {
+                    mix(static_cast<unsigned char>(*p));
+                }
+                break;
+            case Node::kWordNode: {
+                const auto* w = static_cast<const WordNode*>(node);
+                mix(w->GetWordDescIndex() | (w->IsCapital() ? 0x100u : 0u));
+                break;
+            }
+            case Node::kFormNode: {
+                const auto* f = static_cast<const FormNode*>(node);
+                mix(f->GetFormDescIndex() | (std::uint64_t(f->GetAccentsIndex()) << 16) |
+                    (std::uint64_t(f->GetRarityIndex()) << 24) |
+                    (std::uint64_t(f->IsMainForm()) << 32));
+                break;
+            }
+            default:
+                break;
+        }
+        const Node* sub = node->GetSubNode(nullptr);
+        const Node* next = node->GetNextNode(nullptr);
+        mix((sub ? 1u : 0u) | (next ? 2u : 0u));
+        if (next)
+            stack.push_back(next);
+        if (sub)
+            stack.push_back(sub);
+    }
+    return h;
+}
+
 void MakeChains(Node& parent) {
     Node* prev = nullptr;
     Node* cur = parent.GetSubNode(nullptr);
@@ -111,6 +162,28 @@ DictionaryBuilder::DictionaryBuilder(const LexTables& tables, std::string entrie
 }
 
 DictionaryBuilder::~DictionaryBuilder() = default;
+
+// The outcome is that of NodeArray::AddNode (the entry that IsSame, else a new one),
+// but candidates are found through a hash instead of comparing with every entry:
+// a lexicon with tens of thousands of distinct ending trees would otherwise take
+// quadratic time.
+unsigned short DictionaryBuilder::ShareEndingTree(Node* tree) {
+    const std::uint64_t hash = StructureHash(tree);
+    auto range = endingIndex_.equal_range(hash);
+    for (auto it = range.first; it != range.second; ++it) {
+        const Node* entry = endings_.Get(it->second);
+        if (entry && tree && entry->IsSame(*tree, nullptr)) {
+            Node::DeleteChain(tree);
+            return it->second;
+        }
+        if (!entry && !tree)
+            return it->second;
+    }
+    unsigned short index = endings_.Add(tree);  // deletes the tree when the table is full
+    if (index != kNotFound)
+        endingIndex_.emplace(hash, index);
+    return index;
+}
 
 std::string DictionaryBuilder::Where(const LexLemma& lemma, int line) const {
     return LexError(entriesFile_, line, "lemma " + Quote(lemma.headword));
@@ -178,8 +251,8 @@ bool DictionaryBuilder::AddLemma(const LexLemma& lemma, std::string* error) {
                 if (v >= vowels) {
                     Warn(LexError(entriesFile_, f.line,
                                   "form " + Quote(f.text) + ": vowel index " + std::to_string(v) +
-                                      " is beyond its " + std::to_string(vowels) +
-                                      " vowels; no stress will show"));
+                                      " is beyond the form's vowels (it has " +
+                                      std::to_string(vowels) + "); no stress will show"));
                     break;
                 }
             }
@@ -199,7 +272,7 @@ bool DictionaryBuilder::AddLemma(const LexLemma& lemma, std::string* error) {
     MakeChains(endingRoot);
     Node* tree = endingRoot.GetSubNode(nullptr);
     endingRoot.SetSubNode(nullptr, nullptr);
-    unsigned short endingIndex = endings_.AddNode(tree);  // deletes an equal tree
+    unsigned short endingIndex = ShareEndingTree(tree);
     if (endingIndex == 0xFFFF) {
         return fail(lemma.line, "needs ending tree number " + Number(std::size_t(kMaxCount) + 1) +
                                     "; the format allows " + Number(kMaxCount) +

@@ -54,6 +54,13 @@ struct BuildSummary {
     std::vector<std::string> warnings;
 };
 
+// The ending table while building: it grows in large steps, since tens of thousands
+// of trees would otherwise be copied over again every five additions.
+class BuildEndingTable : public NodeArray {
+  public:
+    BuildEndingTable() { step_ = 4096; }
+};
+
 class DictionaryBuilder {
   public:
     // entriesFile names the entries in messages.
@@ -72,6 +79,9 @@ class DictionaryBuilder {
     const BuildSummary& Summary() const { return summary_; }
 
   private:
+    // The number of an ending tree equal to `tree` (which is then deleted), or of
+    // `tree` itself, appended; 0xFFFF when the table is full (tree deleted).
+    unsigned short ShareEndingTree(Node* tree);
     std::string Where(const LexLemma& lemma, int line) const;
     void Warn(const std::string& message);
 
@@ -82,13 +92,19 @@ class DictionaryBuilder {
     AccentsArray accents_;
     WordInfoArray wordInfo_;
     std::unique_ptr<RootNode> root_;
-    NodeArray endings_;
+    BuildEndingTable endings_;
     // Lookups that keep the de-duplication fast; the tables above stay authoritative.
+    // Ending trees by a hash of what IsSame compares (equal trees, equal hash).
+    std::unordered_multimap<std::uint64_t, unsigned short> endingIndex_;
     std::map<std::pair<char, std::string>, unsigned short> infoStrings_;
     std::map<std::vector<std::pair<char, unsigned short>>, unsigned short> infoRecords_;
     BuildSummary summary_;
     bool finished_ = false;
 };
+
+// A hash of everything IsSame compares in a node, its subtree and its following
+// siblings (without expanding word nodes): trees that IsSame have equal hashes.
+std::uint64_t StructureHash(const Node* first);
 
 // Runs of letter nodes in which each letter has exactly one child, itself a letter,
 // become chain nodes (at most 255 letters each) everywhere below `parent`.

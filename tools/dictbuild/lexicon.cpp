@@ -229,7 +229,26 @@ bool ReadTables(std::istream& in, const std::string& fileName, LexTables& tables
 }
 
 EntriesReader::EntriesReader(std::istream& in, std::string fileName, const LexTables& tables)
-    : in_(in), file_(std::move(fileName)), tables_(tables) {}
+    : in_(in),
+      file_(std::move(fileName)),
+      tables_(tables),
+      wordCodes_(MakeIndex(tables.word)),
+      formCodes_(MakeIndex(tables.form)),
+      rarityCodes_(MakeIndex(tables.rarity)) {}
+
+EntriesReader::CodeIndex EntriesReader::MakeIndex(const std::vector<LexDescription>& table) {
+    CodeIndex index;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (!table[i].code.empty())
+            index.emplace(table[i].code, static_cast<int>(i));
+    }
+    return index;
+}
+
+int EntriesReader::Find(const CodeIndex& index, const std::string& code) {
+    auto it = index.find(code);
+    return it == index.end() ? -1 : it->second;
+}
 
 bool EntriesReader::Fail(int line, const std::string& message) {
     error_ = LexError(file_, line, message);
@@ -258,7 +277,7 @@ bool EntriesReader::ParseLemma(const std::vector<std::string>& fields, LexLemma&
     if (lemma.headword.empty())
         return Fail(pendingLine_, "empty headword");
     if (fields[2] != "-") {
-        lemma.wordDesc = LexTables::Find(tables_.word, fields[2]);
+        lemma.wordDesc = Find(wordCodes_, fields[2]);
         if (lemma.wordDesc < 0 || fields[2].empty()) {
             return Fail(pendingLine_, "lemma " + Quote(lemma.headword) +
                                           ": unknown word description code " + Quote(fields[2]));
@@ -314,7 +333,7 @@ bool EntriesReader::ParseForm(const std::vector<std::string>& fields, LexForm& f
                                std::to_string(kMaxFormLength) + " characters");
     }
     if (fields[2] != "-") {
-        form.formDesc = LexTables::Find(tables_.form, fields[2]);
+        form.formDesc = Find(formCodes_, fields[2]);
         if (form.formDesc < 0 || fields[2].empty()) {
             return Fail(line_, "form " + Quote(form.text) + ": unknown form description code " +
                                    Quote(fields[2]));
@@ -347,7 +366,7 @@ bool EntriesReader::ParseForm(const std::vector<std::string>& fields, LexForm& f
         }
     }
     if (fields[4] != "-") {
-        form.rarity = LexTables::Find(tables_.rarity, fields[4]);
+        form.rarity = Find(rarityCodes_, fields[4]);
         if (form.rarity < 0 || fields[4].empty()) {
             return Fail(line_,
                         "form " + Quote(form.text) + ": unknown rarity code " + Quote(fields[4]));

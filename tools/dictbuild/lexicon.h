@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace tolkara {
@@ -92,9 +93,14 @@ class EntriesReader {
     bool ParseForm(const std::vector<std::string>& fields, LexForm& form);
     bool FinishLemma(LexLemma& lemma);
 
+    using CodeIndex = std::unordered_map<std::string, int>;
+    static CodeIndex MakeIndex(const std::vector<LexDescription>& table);
+    static int Find(const CodeIndex& index, const std::string& code);
+
     std::istream& in_;
     std::string file_;
     const LexTables& tables_;
+    CodeIndex wordCodes_, formCodes_, rarityCodes_;
     int line_ = 0;
     std::uint64_t bytes_ = 0;
     std::string error_;

@@ -1,4 +1,5 @@
 // dictbuild: builds a dictionary container from a lexicon (see docs/dictbuild.md).
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -161,6 +162,12 @@ int main(int argc, char** argv) {
     if (output.empty())
         return UsageError("give the output file with -o");
 
+    for (const std::string& input : inputs) {
+        struct stat st;
+        if (stat(input.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            return Error(input + " is a folder, not a lexicon file");
+        }
+    }
     const auto start = std::chrono::steady_clock::now();
     std::ifstream tablesIn(inputs[0], std::ios::binary);
     if (!tablesIn)
@@ -170,11 +177,14 @@ int main(int argc, char** argv) {
     if (!ReadTables(tablesIn, inputs[0], tables, &error))
         return Error(error);
 
-    std::ifstream entriesIn(inputs[1], std::ios::binary | std::ios::ate);
+    std::ifstream entriesIn(inputs[1], std::ios::binary);
     if (!entriesIn)
         return Error("cannot open " + inputs[1] + ": " + std::strerror(errno));
-    const std::uint64_t entriesSize = static_cast<std::uint64_t>(entriesIn.tellg());
-    entriesIn.seekg(0);
+    // The size is only for the progress line; a pipe has none.
+    std::uint64_t entriesSize = 0;
+    struct stat st;
+    if (stat(inputs[1].c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        entriesSize = static_cast<std::uint64_t>(st.st_size);
 
     Progress progress(!quiet, entriesSize);
     DictionaryBuilder builder(tables, inputs[1]);
