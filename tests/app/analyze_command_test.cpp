@@ -208,6 +208,20 @@ class AnalyzeCommandTest : public QObject {
         QVERIFY(!file.HasValue("Analyze", "Type"));
     }
 
+    void analyzeNeedsADictionary() {
+        Frame()->UpdateCommands();
+        QVERIFY(Frame()->IsCommandEnabled(CM_FILEANALYZE));
+        app_.reset();
+        tolkara::test::ResetEngine();
+        tolkara::MemoryBlockProvider empty;
+        TDictMDIClient::SetBlockProvider(&empty);
+        app_ = std::make_unique<TDictApp>(QStringList{"-q"});
+        app_->InitInstance();
+        Frame()->UpdateCommands();
+        QVERIFY(!Frame()->IsCommandEnabled(CM_FILEANALYZE));
+        app_.reset();
+    }
+
   private:
     void Start() {
         tolkara::test::ResetEngine();
