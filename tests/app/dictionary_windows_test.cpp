@@ -21,6 +21,7 @@
 #include "app/dict_mdi_child.h"
 #include "app/dict_mdi_client.h"
 #include "app/dict_word_list_window.h"
+#include "app/font_convert.h"
 #include "app/input_word_dialog.h"
 #include "app/mem_combo_box.h"
 #include "app/resource_id.h"
@@ -413,6 +414,12 @@ class DictionaryWindowsTest : public QObject {
         Options::GetInstance().SetAccentedFont(true);
         Start();
         Frame()->resize(1000, 640);
+        // DejaVu Serif places the combining accent well here; this Qt puts it too high
+        // over DejaVu Sans.
+        QFont font(QStringLiteral("DejaVu Serif"));
+        font.setPointSize(10);
+        Options::GetInstance().SetFont(tolkara::LogFontFromFont(font));
+        Client()->FontChanged();
         Client()->SearchWord(W("думата").c_str(), ShowWordFlags());
         QTest::qWait(50);
         const QPixmap shot = Frame()->grab();
