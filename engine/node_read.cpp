@@ -129,7 +129,9 @@ void NodeArray::ReadData(DictInputBase& in, RecurseInfo* info) {
     Flush();
     unsigned short count = in.ReadNumber();
     for (unsigned short i = 0; i < count; ++i) {
-        if (in.Failed())
+        // Once the stream has nothing more, every further tree would be empty: the
+        // table ends there (a word naming a later entry has no forms either way).
+        if (in.Eof() || in.Failed())
             break;
         RootNode root;
         ReadTree(root, in, info, 0, false);

@@ -145,10 +145,24 @@ TEST_F(Building, EndingTableStoresEachTreeOnce) {
     word.SetSubNode(&stranger, &expand);
     EXPECT_EQ(word.GetEndingIndex(), 1);
 
+    // The table's own changes keep its deduplication right.
+    table.Flush();
+    EXPECT_EQ(table.AddNode(tolkara::test::BuildEndingTree({F("и", 2)})), 0);
+    EXPECT_EQ(table.AddNode(tolkara::test::BuildEndingTree({F("и", 2)})), 0);
+    table.Set(0, tolkara::test::BuildEndingTree({F("е", 4)}));
+    EXPECT_EQ(table.AddNode(tolkara::test::BuildEndingTree({F("е", 4)})), 0);
+    EXPECT_EQ(table.AddNode(tolkara::test::BuildEndingTree({F("и", 2)})), 1);
+    Node::DeleteChain(table.DetachLast());
+    EXPECT_EQ(table.AddNode(tolkara::test::BuildEndingTree({F("ю", 2)})), 1);
+    Node* same = tolkara::test::BuildEndingTree({F("е", 4)});
+    Node* other = tolkara::test::BuildEndingTree({F("е", 5)});
+    EXPECT_EQ(NodeArray::ShapeHash(table.Get(0)), NodeArray::ShapeHash(same));
+    EXPECT_NE(NodeArray::ShapeHash(table.Get(0)), NodeArray::ShapeHash(other));
+    Node::DeleteChain(same);
+    Node::DeleteChain(other);
+
     // A full table refuses (and frees) a new tree instead of wrapping its numbers.
-    struct WideStepTable : NodeArray {
-        WideStepTable() { step_ = 8192; }  // fills quickly; the limit is the same
-    } full;
+    NodeArray full;
     while (full.GetCount() < tolkara::kMaxCount)
         full.Add(new LetterNode('q'));
     EXPECT_EQ(full.AddNode(tolkara::test::BuildEndingTree({F("ю", 9)})), 0xFFFF);

@@ -258,6 +258,16 @@ TEST_F(Reader, DamagedRecordsAreDroppedNotFollowed) {
     EXPECT_EQ(search.Results.GetCount(), 1);
 }
 
+TEST_F(Reader, EndingTableCountBeyondTheData) {
+    // The count promises 65,535 trees; the stream ends after the first.
+    Bytes b;
+    b.Raw(Header(0x00)).U32(1).Raw(Root() + Letter(1, "а") + ShortWord(2, 0) + End());
+    b.U32(3).U16(0xFFFF).Raw(Root() + PlainForm(1) + End());
+    tolkara::test::LoadContainer(b.str());
+    EXPECT_EQ(Dict().GetEndingTable().GetCount(), 1);
+    EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 1);
+}
+
 TEST_F(Reader, TruncatedContainersNeverCrash) {
     tolkara::test::AddLemma(
         Utf8ToCp1251("дум"),

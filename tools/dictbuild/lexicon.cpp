@@ -231,7 +231,6 @@ bool ReadTables(std::istream& in, const std::string& fileName, LexTables& tables
 EntriesReader::EntriesReader(std::istream& in, std::string fileName, const LexTables& tables)
     : in_(in),
       file_(std::move(fileName)),
-      tables_(tables),
       wordCodes_(MakeIndex(tables.word)),
       formCodes_(MakeIndex(tables.form)),
       rarityCodes_(MakeIndex(tables.rarity)) {}

@@ -99,7 +99,6 @@ class EntriesReader {
 
     std::istream& in_;
     std::string file_;
-    const LexTables& tables_;
     CodeIndex wordCodes_, formCodes_, rarityCodes_;
     int line_ = 0;
     std::uint64_t bytes_ = 0;
