@@ -57,7 +57,11 @@ void TEnterWordDialog::Build(const WordChoiceView& view) {
     tolkara::SetResourceId(replaceWith_, 201);
     context_ = new QPlainTextEdit(this);
     context_->setReadOnly(true);
-    context_->setPlainText(ToQString(view.Context));
+    // The context comes straight from the source file, with its own line ends.
+    QString context = ToQString(view.Context);
+    context.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    context.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    context_->setPlainText(context);
     tolkara::SetResourceId(context_, 203);
     suggestions_ = new QListWidget(this);
     tolkara::SetResourceId(suggestions_, 204);

@@ -205,7 +205,8 @@ class AnalyzeDialogsTest : public QObject {
     }
 
     void enterWordDialogShowsTheQuestion() {
-        const std::string context = tolkara::Utf8ToCp1251("Град sofia");  // not owned by info
+        const std::string context =
+            tolkara::Utf8ToCp1251("Стар\r\nград\rsofia");  // not owned by info
         AmbigousWordInfo info("sofia", context.c_str());
         info.AddSuggestion(tolkara::Utf8ToCp1251("софия").c_str());
         info.AddSuggestion(tolkara::Utf8ToCp1251("софиа").c_str());
@@ -214,7 +215,7 @@ class AnalyzeDialogsTest : public QObject {
         QCOMPARE(FindControl<QLineEdit>(&d, 202)->text(), QString("sofia"));
         QVERIFY(FindControl<QLineEdit>(&d, 202)->isReadOnly());
         QCOMPARE(FindControl<QLineEdit>(&d, 201)->text(), QString("sofia"));
-        QCOMPARE(FindControl<QPlainTextEdit>(&d, 203)->toPlainText(), U("Град sofia"));
+        QCOMPARE(FindControl<QPlainTextEdit>(&d, 203)->toPlainText(), U("Стар\nград\nsofia"));
         auto* list = FindControl<QListWidget>(&d, 204);
         QCOMPARE(list->count(), 2);
         QCOMPARE(list->item(0)->text(), U("софия"));
