@@ -1,5 +1,7 @@
 #include "app/analyze_command.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QMessageBox>
 #include <memory>
@@ -47,6 +49,8 @@ int ExecuteAnalyzeCommand(QWidget* parent) {
         TProgressDialog progress(parent);
         progress.setWindowTitle(ToQString(source));
         progress.show();
+        // The run blocks the event loop: let the dialog appear before it starts.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         TEnterWordPrompt prompt(&progress);
         // The names are the program's text; the file system takes them in its own encoding.
         const QByteArray sourcePath = QFile::encodeName(ToQString(source));
