@@ -398,10 +398,8 @@ class DictionaryWindowsTest : public QObject {
         Options::GetInstance().SetAccentedFont(true);
         Start();
         Frame()->resize(1000, 640);
-        // DejaVu Serif places the combining accent well here; this Qt puts it too high
-        // over DejaVu Sans.
-        QFont font(QStringLiteral("DejaVu Serif"));
-        font.setPointSize(10);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSize(9);
         Options::GetInstance().SetFont(tolkara::LogFontFromFont(font));
         Client()->FontChanged();
         Client()->SearchWord(W("думата").c_str(), ShowWordFlags());
