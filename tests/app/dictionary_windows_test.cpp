@@ -89,7 +89,7 @@ class DictionaryWindowsTest : public QObject {
         });
         QVERIFY(Frame()->Dispatch(CM_STATISTICS));
         QCOMPARE(title, QString("Statistics"));
-        QCOMPARE(text, QString("Words: 7\nForms: 13\n"));
+        QCOMPARE(text, QString("Words: 8\nForms: 15\n"));
     }
 
     void searchWordShowsFoundFormsThenTheParadigm() {
@@ -174,7 +174,16 @@ class DictionaryWindowsTest : public QObject {
         QCOMPARE(Rows(words, 1), QStringList{U("прил.")});
         QCOMPARE(Rows(words, 2), QStringList{U("цвят")});
         SelectTab(alphabet, U("с"));
-        QCOMPARE(Rows(words, 0), QStringList{U("София")});  // a capital lemma
+        // A capital lemma, and a lemma listed with its "+" information.
+        QCOMPARE(Rows(words, 0), (QStringList{U("смея се"), U("София")}));
+        // Picking it searches only the part before the blank.
+        words->setCurrentItem(words->topLevelItem(0));
+        QCOMPARE(ResultLists().size(), 1);
+        QVERIFY(TitleOf(ResultLists()[0]).startsWith(U("Paradigm - смея ")));
+        QCOMPARE(Rows(ResultLists()[0], 0).value(0), U("сме|я"));
+        for (QMdiSubWindow* w : ResultChildren())
+            w->close();
+        QCOMPARE(ResultLists().size(), 0);
 
         // Picking a lemma fills a result window with that lemma's main forms only; the
         // next pick reuses the window.
@@ -414,10 +423,8 @@ class DictionaryWindowsTest : public QObject {
         Options::GetInstance().SetAccentedFont(true);
         Start();
         Frame()->resize(1000, 640);
-        // DejaVu Serif places the combining accent well here; this Qt puts it too high
-        // over DejaVu Sans.
-        QFont font(QStringLiteral("DejaVu Serif"));
-        font.setPointSize(10);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSize(9);
         Options::GetInstance().SetFont(tolkara::LogFontFromFont(font));
         Client()->FontChanged();
         Client()->SearchWord(W("думата").c_str(), ShowWordFlags());
