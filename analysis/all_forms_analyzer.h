@@ -1,0 +1,17 @@
+#pragma once
+// All word forms: the whole paradigm of every lemma of every known word of the text.
+#include "analysis/base_analyzer.h"
+
+class AllFormsAnalyzer : public BaseAnalyzer {
+  public:
+    // A section of its own: sharing one with the word group frequency analysis would let
+    // whichever of the two is saved last overwrite the other's encodings.
+    static constexpr const char* kSection = "AllFormsAnalyze";
+
+    void Edit(AnalyzerOptionsEditor*) override {}
+    void Save(TConfigFile& file) override;
+    void Load(TConfigFile& file) override;
+    bool CanEdit() const override { return false; }
+    short Process(JConv& conv, const Token* token, unsigned long line, char* buffer,
+                  bool final) override;
+};

@@ -1,0 +1,232 @@
+#include "analysis/text_analyzer.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "analysis/bounded_text.h"
+#include "analysis/engine_access.h"
+#include "analysis/options_editor.h"
+#include "config/config_file.h"
+#include "engine/generate_struct.h"
+#include "engine/search_struct.h"
+#include "engine/tree_dictionary.h"
+#include "textio/tokenizer.h"
+
+void TextAnalyzer::Edit(AnalyzerOptionsEditor* editor) {
+    if (editor)
+        editor->EditTextAnalyzer(*this);
+}
+
+void TextAnalyzer::Save(TConfigFile& file) {
+    TConfigFileSection section(file, kSection);
+    section.WriteBool("ShowFormsInfo", ShowFormsInfo);
+    section.WriteBool("ShowStatistics", ShowStatistics);
+    section.WriteBool("ShowUnknownWords", ShowUnknownWords);
+    section.WriteBool("ShowMainForms", ShowMainForms);
+    section.WriteBool("ShowAdditionalInfo", ShowAdditionalInfo);
+    section.WriteInteger("DescType", DescType);
+    BaseSave(section);
+}
+
+void TextAnalyzer::Load(TConfigFile& file) {
+    TConfigFileSection section(file, kSection);
+    ShowFormsInfo = section.ReadBool("ShowFormsInfo", ShowFormsInfo);
+    ShowStatistics = section.ReadBool("ShowStatistics", ShowStatistics);
+    ShowUnknownWords = section.ReadBool("ShowUnknownWords", ShowUnknownWords);
+    ShowMainForms = section.ReadBool("ShowMainForms", ShowMainForms);
+    ShowAdditionalInfo = section.ReadBool("ShowAdditionalInfo", ShowAdditionalInfo);
+    DescType = section.ReadInteger("DescType", DescType);
+    BaseLoad(section);
+}
+
+short TextAnalyzer::Process(JConv&, const Token* token, unsigned long, char* buffer, bool final) {
+    tolkara::CopyBounded(buffer, kBufferSize, token->Text);
+    return AnalyzeWord(buffer, final);
+}
+
+void TextAnalyzer::ProcessAny(JConv& conv, const Token* token, char*) {
+    // The tokenizer has dropped the carriage returns: every line end becomes CR LF.
+    if (token->Type == Token::LineEnd)
+        conv.NewLine();
+    else if (token->Text)
+        conv.Write(token->Text);
+}
+
+void TextAnalyzer::OutputResult(JConv& conv, char* buffer) {
+    if (!*buffer)
+        return;
+    conv.Write(" (");
+    conv.Write(buffer);
+    conv.Write(")");
+}
+
+namespace {
+
+void WritePercent(JConv& conv, std::uint32_t part, std::uint32_t total) {
+    // No words at all: every share is 0, not a division by zero.
+    conv.Write(total ? static_cast<double>(part) * 100.0 / total : 0.0);
+}
+
+}  // namespace
+
+void TextAnalyzer::OutputResults(JConv& conv, char*, Count& count) {
+    if (!ShowStatistics)
+        return;
+    conv.NewLine();
+    conv.NewLine();
+    conv.Write("Statistics");
+    conv.NewLine();
+    conv.NewLine();
+    conv.Write("Total words: ");
+    conv.Write(static_cast<unsigned long>(count.Total));
+    conv.NewLine();
+    struct Line {
+        const char* label;
+        std::uint32_t value;
+    } lines[] = {{"Unknown words: ", count.Unknown},
+                 {"Known words: ", count.Found},
+                 {"Unambigous words: ", count.Unambiguous}};
+    for (const Line& l : lines) {
+        conv.Write(l.label);
+        conv.Write(static_cast<unsigned long>(l.value));
+        conv.Write(" \t(");
+        WritePercent(conv, l.value, count.Total);
+        conv.Write("%)");
+        conv.NewLine();
+    }
+}
+
+void TextAnalyzer::AddDescription(char* text, const Description* description) {
+    tolkara::BoundedText out(text, kBufferSize);
+    AddDescription(out, description);
+}
+
+void TextAnalyzer::AddDescription(tolkara::BoundedText& text, const Description* description) {
+    if (!description)
+        return;
+    const char* chosen;
+    switch (DescType) {
+        case 1:
+            chosen = tolkara::DescriptionShort(description);
+            break;
+        case 2:
+            chosen = tolkara::DescriptionLong(description);
+            break;
+        default:
+            chosen = tolkara::DescriptionCode(description);
+            break;
+    }
+    text.Append(chosen);
+}
+
+void TextAnalyzer::GetMainForm(char* text, const WordNode* lemma) {
+    GenerateStruct forms(true, 128);
+    tolkara::GenerateLemmaForms(lemma, forms);
+    long index = tolkara::MainFormIndex(forms);
+    if (index >= 0)
+        std::strncat(text, tolkara::EndingAt(forms, index), 128);
+}
+
+short TextAnalyzer::AnalyzeWord(char* text, bool final) {
+    TreeDictionary* dictionary = TreeDictionary::GetInstance();
+    SearchStruct search(text, SearchFlags{}, nullptr);
+    dictionary->SearchWord(search, false);
+    tolkara::BoundedText out(text, kBufferSize);
+    out.Clear();
+    const std::size_t results = tolkara::ResultCount(search);
+    if (results == 0) {
+        if (ShowUnknownWords && final)
+            out.Append('?');
+        return 0;
+    }
+
+    short count = 0;
+    auto addDescription = [&](const Description* description) { AddDescription(out, description); };
+
+    if (!ShowMainForms) {
+        const Description* last = nullptr;
+        auto item = [&](const Description* description, const FormNode* form) {
+            if (!description || !tolkara::DescriptionCode(description) || description == last)
+                return;
+            if (count > 0)
+                out.Append(';');
+            ++count;
+            addDescription(description);
+            if (form && DescType == 0)
+                addDescription(dictionary->GetRarityDesc(form));
+            last = description;
+        };
+        if (ShowFormsInfo) {
+            for (std::size_t i = 0; i < results; ++i) {
+                const FormNode* form = search.GetFormNode(i);
+                const Description* description = dictionary->GetFormDesc(form);
+                if (!description)
+                    description = dictionary->GetWordDesc(search.GetWordNode(i));
+                item(description, form);
+            }
+        } else {
+            unsigned short lemmas = search.GetUniqueWordNodesCount();
+            for (unsigned short n = 0; n < lemmas; ++n)
+                item(dictionary->GetWordDesc(search.GetUniqueWordNode(n)), nullptr);
+        }
+        return count;
+    }
+
+    unsigned short lemmas = search.GetUniqueWordNodesCount();
+    for (unsigned short j = 0; j < lemmas; ++j) {
+        const WordNode* lemma = search.GetUniqueWordNode(j);
+        // The main form: the searched word cut after the stem, and the main ending.
+        char mainForm[kBufferSize + 1 + 129];
+        tolkara::CopyBounded(mainForm, kBufferSize, search.Word);
+        std::size_t stem = search.GetUniqueCommonPartLength(lemma);
+        if (stem < std::strlen(mainForm))
+            mainForm[stem] = '\0';
+        GetMainForm(mainForm, lemma);
+        out.Append(mainForm);
+
+        // The rest of a lemma of several words.
+        const char* plus = dictionary->GetWordInfo('+', lemma);
+        if (plus) {
+            const std::size_t room = std::strlen(plus) + 16;
+            std::unique_ptr<char[]> rest(new char[room]());
+            dictionary->AddPlusWordInfo(rest.get(), lemma, false, room);
+            out.Append(rest.get());
+        }
+
+        if (ShowAdditionalInfo) {
+            const char* info = dictionary->GetWordInfo('I', lemma);
+            const char* grammar = dictionary->GetWordInfo('G', lemma);
+            if (info || grammar) {
+                out.Append(":(");
+                out.Append(info);
+                if (info && grammar)
+                    out.Append(',');
+                out.Append(grammar);
+                out.Append(')');
+            }
+        }
+
+        out.Append(":(");
+        if (ShowFormsInfo) {
+            unsigned short forms = search.GetUniqueFormNodesCount(lemma);
+            for (unsigned short k = 0; k < forms; ++k) {
+                ++count;
+                const FormNode* form = search.GetUniqueFormNode(lemma, k);
+                const Description* description = dictionary->GetFormDesc(form);
+                addDescription(description ? description : dictionary->GetWordDesc(lemma));
+                if (DescType == 0)
+                    addDescription(dictionary->GetRarityDesc(form));
+                if (k + 1 < forms)
+                    out.Append(';');
+            }
+        } else {
+            ++count;
+            addDescription(dictionary->GetWordDesc(lemma));
+        }
+        out.Append(')');
+        if (j + 1 < lemmas)
+            out.Append(';');
+    }
+    return count;
+}

@@ -1,0 +1,89 @@
+#include "app/about_dialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "app/resource_id.h"
+#include "app/scrolling_bitmap.h"
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, int id, Qt::Alignment alignment) {
+    auto* label = new QLabel(parent);
+    tolkara::SetResourceId(label, id);
+    label->setAlignment(alignment);
+    return label;
+}
+
+}  // namespace
+
+TDictAboutDlg::TDictAboutDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Tolkara"));
+    setModal(true);
+
+    logo_ = new TScrollingBitmap(this, 108, QStringLiteral(":/bitmaps/logo.svg"),
+                                 TScrollingBitmap::ScrollLeft);
+    auto* name = MakeLabel(this, 101, Qt::AlignCenter);
+    QFont big = name->font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    big.setBold(true);
+    name->setFont(big);
+    auto* subtitle = MakeLabel(this, 102, Qt::AlignCenter);
+    auto* version = MakeLabel(this, 103, Qt::AlignCenter);
+    auto* notice = MakeLabel(this, 104, Qt::AlignCenter);
+    auto* link = MakeLabel(this, 105, Qt::AlignCenter);
+    link->setOpenExternalLinks(true);
+    link->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    auto* roles = MakeLabel(this, 106, Qt::AlignLeft | Qt::AlignTop);
+    auto* authors = MakeLabel(this, 107, Qt::AlignLeft | Qt::AlignTop);
+
+    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                               QStringLiteral("OK"), this);
+    tolkara::SetResourceId(ok, 1);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(logo_, 0, Qt::AlignTop | Qt::AlignLeft);
+    auto* titles = new QVBoxLayout;
+    titles->addWidget(name);
+    titles->addWidget(subtitle);
+    titles->addWidget(version);
+    top->addLayout(titles, 1);
+    top->addSpacing(logo_->width());
+
+    auto* credits = new QHBoxLayout;
+    credits->addWidget(roles);
+    credits->addWidget(authors, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addSpacing(8);
+    layout->addWidget(notice);
+    layout->addWidget(link);
+    layout->addSpacing(8);
+    layout->addLayout(credits);
+    layout->addSpacing(8);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+
+    SetupWindow();
+}
+
+void TDictAboutDlg::SetupWindow() {
+    auto set = [this](int id, const QString& text) {
+        tolkara::FindControl<QLabel>(this, id)->setText(text);
+    };
+    set(101, QStringLiteral("T o l k a r a"));
+    set(102, QStringLiteral("Dictionary of Bulgarian spelling and pronunciation"));
+    set(103, QStringLiteral("Version 1.21"));
+    set(104, QStringLiteral("Made by the Tolkara project.\nFree to use and to share."));
+    set(105, QStringLiteral("<a href=\"https://tolkara.example.org/\">tolkara.example.org</a>"));
+    set(106,
+        QStringLiteral("Lexicography:\n\nComputational Linguistics:\n\nSoftware Implementation:"));
+    set(107, QStringLiteral("The Tolkara lexicographers\n\nThe Tolkara linguistics team\n\n"
+                            "The Tolkara developers"));
+}

@@ -1,0 +1,156 @@
+#include "app/alphabet_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QTabBar>
+
+#include "app/dict_word_list_window.h"
+#include "app/resource_id.h"
+#include "app/text_convert.h"
+#include "engine/recurse_info.h"
+#include "engine/tree_dictionary.h"
+
+namespace {
+
+// Shows the wait cursor and keeps the window from repainting while it is rebuilt.
+class FillGuard {
+  public:
+    explicit FillGuard(QWidget* w) : w_(w), updates_(w->updatesEnabled()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        w_->setUpdatesEnabled(false);
+    }
+    ~FillGuard() {
+        w_->setUpdatesEnabled(updates_);
+        QApplication::restoreOverrideCursor();
+    }
+
+  private:
+    QWidget* w_;
+    bool updates_;
+};
+
+Node* NodeOfTab(const QTabBar* tabs, int index) {
+    return reinterpret_cast<Node*>(tabs->tabData(index).value<quintptr>());
+}
+
+}  // namespace
+
+TAlphabetWindow::TAlphabetWindow(QWidget* parent) : QWidget(parent) {
+    list_ = new TDictWordListWindow(this, 1);
+    list_->SetInAlphabet(true);
+    tabs_ = new QTabBar(this);
+    tolkara::SetResourceId(tabs_, 2);
+    tabs_->setShape(QTabBar::RoundedSouth);
+    tabs_->setUsesScrollButtons(true);
+    tabs_->setExpanding(false);
+    tabs_->setDrawBase(true);
+    connect(tabs_, &QTabBar::currentChanged, this, &TAlphabetWindow::TabSelChange);
+    setMinimumSize(120, 80);
+    // The owner fills the letters once the window has its frame (FillLetters).
+}
+
+void TAlphabetWindow::Resize() {
+    const int h = tabs_->sizeHint().height();
+    tabs_->setGeometry(0, height() - h, width(), h);
+    list_->setGeometry(0, 0, width(), std::max(0, height() - h));
+}
+
+void TAlphabetWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Resize();
+}
+
+void TAlphabetWindow::closeEvent(QCloseEvent* event) {
+    if (list_->CanClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TAlphabetWindow::FillLetters() {
+    FillGuard guard(this);
+    filling_ = true;
+    list_->ClearResults();
+    while (tabs_->count() > 0)
+        tabs_->removeTab(tabs_->count() - 1);
+    TreeDictionary* d = TreeDictionary::GetInstance();
+    bool first = true;
+    if (RootNode* root = d->GetRoot()) {
+        RecurseInfo info(true);
+        for (Node* child = root->GetSubNode(&info); child; child = child->GetNextNode(&info)) {
+            if (child->GetType() != Node::kLetterNode)
+                continue;
+            const char letter = static_cast<LetterNode*>(child)->GetLetter();
+            const int index = tabs_->addTab(tolkara::ToQString(std::string(1, letter)));
+            tabs_->setTabData(index, QVariant::fromValue(reinterpret_cast<quintptr>(child)));
+            if (first) {
+                first = false;
+                FillWords(child->GetSubNode(&info), letter);
+            }
+        }
+    }
+    if (tabs_->count() == 0) {
+        const int index = tabs_->addTab(QStringLiteral("?"));
+        tabs_->setTabData(index, QVariant::fromValue(quintptr{0}));
+        SetCaption('?');
+    }
+    tabs_->setCurrentIndex(0);
+    filling_ = false;
+    Resize();
+}
+
+void TAlphabetWindow::FillWords(Node* node, char letter) {
+    list_->FillWords(node, letter);
+    SetCaption(letter);
+}
+
+void TAlphabetWindow::SetCaption(char letter) {
+    const QString title = QStringLiteral("Alphabetical list: %1 - %2 words")
+                              .arg(tolkara::ToQString(std::string(1, letter)))
+                              .arg(list_->GetResultsCount());
+    setWindowTitle(title);
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto* child = qobject_cast<QMdiSubWindow*>(w)) {
+            child->setWindowTitle(title);
+            break;
+        }
+    }
+}
+
+void TAlphabetWindow::TabSelChange(int index) {
+    if (filling_ || index < 0)
+        return;
+    FillGuard guard(this);
+    if (Node* node = NodeOfTab(tabs_, index)) {
+        RecurseInfo info(true);
+        std::string label;
+        tolkara::FromQString(tabs_->tabText(index), label);
+        FillWords(node->GetSubNode(&info), label.empty() ? '?' : label[0]);
+    } else {
+        FillWords(nullptr, '?');
+    }
+}
+
+void TAlphabetWindow::ShowWord(const char* word, const WordNode* lemma) {
+    if (!word || !*word)
+        return;
+    for (int i = 0; i < tabs_->count(); ++i) {
+        std::string label;
+        tolkara::FromQString(tabs_->tabText(i), label);
+        if (label.empty() || label[0] != word[0])
+            continue;
+        if (i != tabs_->currentIndex())
+            tabs_->setCurrentIndex(i);  // refills the list through TabSelChange
+        list_->ShowItem(reinterpret_cast<quintptr>(lemma));
+        return;
+    }
+}
+
+void TAlphabetWindow::SetFont(const QFont& font) {
+    setFont(font);
+    list_->setFont(font);
+    tabs_->setFont(font);
+    FillLetters();
+    Resize();
+}

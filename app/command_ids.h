@@ -1,0 +1,34 @@
+#pragma once
+// Command identifiers of the menu, the toolbar and the accelerators.
+
+enum CommandId : int {
+    CM_HELPCONTENTS = 2001,
+    CM_HELPUSING = 2002,
+    CM_HELPABOUT = 2009,
+    CM_FILEANALYZE = 11851,
+    CM_SEARCHWORD = 11855,
+    CM_VIEWALPHABETICALLIST = 11862,
+    CM_STATISTICS = 11865,
+    CM_FONT = 11872,
+    CM_OPTIONS = 11873,
+    CM_EXIT = 24310,
+    CM_CASCADECHILDREN = 24361,
+    CM_TILECHILDREN = 24362,
+    CM_ARRANGEICONS = 24364,
+    CM_CLOSECHILDREN = 24365,
+};
+
+// Hint ids without a command of their own.
+enum HintId : int {
+    IDS_HELPMENU = 2000,
+    IDS_WINDOWMENU = 24360,
+    IDS_FILEMENU = 65535,
+    SC_SIZE_HINT = 61440,
+    SC_MOVE_HINT = 61456,
+    SC_MINIMIZE_HINT = 61472,
+    SC_MAXIMIZE_HINT = 61488,
+    SC_NEXTWINDOW_HINT = 61504,
+    SC_CLOSE_HINT = 61536,
+    SC_RESTORE_HINT = 61728,
+    SC_TASKLIST_HINT = 61744,
+};

@@ -1,0 +1,125 @@
+// dict-cli list: the alphabetical word list of one letter.
+#include <cstdio>
+
+#include "cli/cli_common.h"
+#include "cli/terminal_text.h"
+#include "cli/word_list.h"
+#include "engine/tree_dictionary.h"
+#include "settings/options.h"
+#include "textutil/cp1251.h"
+#include "textutil/text_helpers.h"
+
+namespace tolkara {
+namespace {
+
+const char kCommand[] = "list";
+
+const char kHelp[] =
+    "Usage: dict-cli list [options] [LETTER]\n"
+    "\n"
+    "Prints the alphabetical list of the lemmas that begin with LETTER, as the\n"
+    "alphabet window shows it: a heading line, then one line per lemma with three\n"
+    "tab-separated columns, the main form (with the rest of a multi-word lemma),\n"
+    "\"Grammar\" (the word description) and \"Comments\" (the additional word\n"
+    "information). Without LETTER it prints the letters of the dictionary.\n"
+    "\n"
+    "Options:\n"
+    "      --short            short word descriptions (the stored default)\n"
+    "      --long             long word descriptions\n"
+    "      --accent-marks     show stress (when the found-forms display options\n"
+    "                         include accents) as a combining acute accent\n"
+    "      --no-header        leave out the heading line\n"
+    "\n"
+    "Common options:\n"
+    "      --dict FILE        use this dictionary container (or folder of blocks)\n"
+    "      --settings FILE    read the stored options from this INI file\n"
+    "  -h, --help             show this help\n"
+    "\n"
+    "Exit status: 0 on success, 1 when the dictionary has no such letter, 64 on a\n"
+    "bad argument, 66 when the dictionary cannot be loaded.\n";
+
+// Text of the word tree for the terminal: a dictionary held in the DOS layout is
+// carried into Windows Cyrillic first (a Windows one is left as it is, so that its
+// punctuation of the upper half stays what it is).
+std::string FromDictionary(std::string text) {
+    if (TreeDictionary::GetInstance()->GetAlphabetBase() == 0x80)
+        TranslateString(text.data(), 0xC0);
+    return text;
+}
+
+const std::vector<OptionSpec>& Specs() {
+    static const std::vector<OptionSpec> specs = WithGlobalOptions({
+        {"short", 0, false},
+        {"long", 0, false},
+        {"accent-marks", 0, false},
+        {"no-header", 0, false},
+    });
+    return specs;
+}
+
+}  // namespace
+
+int RunList(const std::vector<std::string>& argv) {
+    ParsedArguments args;
+    std::string error;
+    if (!ParseArguments(argv, Specs(), args, error))
+        return UsageError(kCommand, error);
+    if (args.Has("help")) {
+        std::fputs(kHelp, stdout);
+        return FinishOutput(kCommand, kExitOk);
+    }
+    if (args.Positional.size() > 1)
+        return UsageError(kCommand, "unexpected argument '" + args.Positional[1] + "'");
+    std::string letter;
+    if (!args.Positional.empty()) {
+        const std::string& arg = args.Positional[0];
+        if (!TerminalWordToCp1251(arg, letter, error))
+            return UsageError(kCommand, "'" + arg + "': " + error);
+        if (letter.size() != 1)
+            return UsageError(kCommand, "'" + arg + "': not a single letter");
+    }
+
+    if (int status = PrepareCommand(kCommand, args, true))
+        return status;
+    TreeDictionary& dict = *TreeDictionary::GetInstance();
+    if (letter.empty()) {
+        WriteLine(Cp1251ToUtf8(FromDictionary(WordListLetters())));
+        return FinishOutput(kCommand, kExitOk);
+    }
+
+    // The letter as the word tree holds it: the dictionary's layout, small letters.
+    char c = static_cast<char>(
+        TranslateChar(static_cast<unsigned char>(letter[0]), dict.GetAlphabetBase()));
+    c = static_cast<char>(Decapitalize(static_cast<unsigned char>(c), dict.GetAlphabetBase()));
+
+    const Options& options = Options::GetInstance();
+    WordListSettings settings;
+    settings.ShortDescriptions = options.ShortWordListDesc();
+    for (const std::string& name : args.Order) {
+        if (name == "short")
+            settings.ShortDescriptions = true;
+        else if (name == "long")
+            settings.ShortDescriptions = false;
+    }
+    const bool marks = args.Has("accent-marks");
+    // Stress shows in the list only with the accents of the found forms and the
+    // accented display (here: --accent-marks).
+    settings.Accents =
+        (options.FoundFlags() & Options::kAccents) != 0 && (options.AccentedFont() || marks);
+    const StressStyle style = marks ? StressStyle::kCombiningMark : StressStyle::kBar;
+
+    std::vector<WordListRow> rows;
+    if (!FillWordList(c, settings, rows))
+        return Report(kCommand,
+                      "the dictionary has no words beginning with '" + args.Positional[0] + "'",
+                      kExitNotFound);
+    if (!args.Has("no-header"))
+        WriteLine("Word\tGrammar\tComments");
+    for (const WordListRow& row : rows)
+        WriteLine(Cp1251LineToTerminal(FromDictionary(row.Word), style) + "\t" +
+                  Cp1251ToUtf8(FromDictionary(row.Grammar)) + "\t" +
+                  Cp1251ToUtf8(FromDictionary(row.Comments)));
+    return FinishOutput(kCommand, kExitOk);
+}
+
+}  // namespace tolkara

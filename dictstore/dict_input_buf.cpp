@@ -1,0 +1,44 @@
+#include "dictstore/dict_input_buf.h"
+
+#include <cstring>
+#include <string>
+
+#include "dictstore/junarc_buf.h"
+
+DictInputBuf::DictInputBuf(JBufInfo* blocks, short count, Indicator* indicator)
+    : blocks_(blocks), blockCount_(count) {
+    if (!blocks || count < 1 || !blocks[0].data || blocks[0].length < FileHeader::kSize) {
+        Fail(Status::kTruncated, "the dictionary is too short to hold its header");
+        return;
+    }
+    header.FromBytes(reinterpret_cast<const unsigned char*>(blocks[0].data));
+    reader_ = new JUnarcBuf(blocks, count, FileHeader::kSize, header.IsCompressed(), indicator);
+}
+
+DictInputBuf::~DictInputBuf() {
+    delete reader_;
+}
+
+short DictInputBuf::Read(char* dest, short n) {
+    if (!dest || n <= 0)
+        return 0;
+    if (!Failed() && GetPosition() + static_cast<unsigned long>(n) > sizeLimit_)
+        Fail(Status::kCorrupt, "the dictionary is corrupt: its stream goes on past " +
+                                   std::to_string(sizeLimit_) + " bytes");
+    // A failed stream delivers nothing more: readers stop at once instead of going on
+    // with made-up bytes.
+    const short got = reader_ && !Failed() ? reader_->Read(dest, n) : 0;
+    if (got < n && reader_ && reader_->IsCorrupt())
+        Fail(Status::kCorrupt, "the dictionary is corrupt: damaged compressed data at byte " +
+                                   std::to_string(reader_->GetInputOffset()) + " of the file");
+    Account(dest, n, got);
+    return got;
+}
+
+bool DictInputBuf::Eof() const {
+    return !reader_ || Failed() || reader_->Terminated();
+}
+
+bool DictInputBuf::IsCorrupt() const {
+    return reader_ && reader_->IsCorrupt();
+}

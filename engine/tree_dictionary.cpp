@@ -1,0 +1,264 @@
+#include "engine/tree_dictionary.h"
+
+#include <cstring>
+
+#include "dictstore/dict_input_base.h"
+#include "engine/preorder.h"
+#include "engine/recurse_info.h"
+#include "engine/search_struct.h"
+#include "engine/tree_progress.h"
+#include "textutil/indicator.h"
+#include "textutil/text_helpers.h"
+
+TreeDictionary* TreeDictionary::GetInstance() {
+    static TreeDictionary instance;
+    return &instance;
+}
+
+TreeDictionary::TreeDictionary() : root_(new RootNode()), vowels_(new char[80]()) {}
+
+TreeDictionary::~TreeDictionary() {
+    delete root_;
+    delete[] vowels_;
+}
+
+void TreeDictionary::SetVowels(const char* vowels) {
+    char* copy = MakeDup(vowels);
+    delete[] vowels_;
+    vowels_ = copy;
+}
+
+void TreeDictionary::Clear() {
+    delete root_;
+    root_ = new RootNode();
+    endings_.Flush();
+    wordInfo_.FlushAll();
+    ResetCounts();
+    indexFirst_.clear();
+    indexKind_.clear();
+    indexNode_.clear();
+    searchIndex_ = {nullptr, nullptr, nullptr};
+}
+
+void TreeDictionary::ResetCounts() {
+    wordCounts_.Clear();
+    endCounts_.Clear();
+    allCounts_.Clear();
+}
+
+int TreeDictionary::ReadFile(DictInputBase& in) {
+    Clear();
+    const FileHeader& header = in.header;
+    if (header.HasTables()) {
+        wordDescs_.ReadDescriptions(in);
+        formDescs_.ReadDescriptions(in);
+        rarityDescs_.ReadDescriptions(in);
+        if (header.IsVersionBefore(2, 6)) {
+            DescriptionArray obsolete;
+            obsolete.ReadDescriptions(in);
+        }
+        indexGroups_.ReadIndexGroups(in);
+        delete[] vowels_;
+        vowels_ = in.ReadString();
+    } else if (alphabetBase_ != header.GetAlphabetBase()) {
+        // The kept text tables move into the layout of the new stream.
+        const unsigned char base = header.GetAlphabetBase();
+        TranslateString(vowels_, base);
+        wordDescs_.TranslateDescriptions(base);
+        formDescs_.TranslateDescriptions(base);
+        rarityDescs_.TranslateDescriptions(base);
+        indexGroups_.Translate(base);
+    }
+    alphabetBase_ = header.GetAlphabetBase();
+    if (header.HasAccents())
+        accents_.Read(in);
+
+    const long wordRecords = static_cast<long>(in.ReadLong());
+    ResetCounts();
+    TreeProgress progress(indicator_, wordRecords, 100);
+    if (indicator_)
+        indicator_->Begin("Reading file...");
+    RecurseInfo info(true, &progress);
+    root_->Read(in, &info, 0);
+
+    progress.SetTotal(static_cast<long>(in.ReadLong()));
+    progress.SetIndex(0);
+    endings_.ReadData(in, &info);
+
+    if (header.HasWordInfo())
+        wordInfo_.ReadData(in);
+    BuildSearchIndex();
+    if (indicator_)
+        indicator_->End(nullptr);
+    return 0;
+}
+
+void TreeDictionary::BuildSearchIndex() {
+    indexFirst_.clear();
+    indexKind_.clear();
+    indexNode_.clear();
+    searchIndex_ = {nullptr, nullptr, nullptr};
+    RecurseInfo flat(false);
+    auto indexChildren = [this, &flat](Node* parent, int) {
+        unsigned int start = kNoSearchIndex;
+        Node* first = parent->GetSubNode(&flat);
+        if (first && parent->GetSubNodesCount(&flat) >= kSearchIndexMinChildren) {
+            start = static_cast<unsigned int>(indexKind_.size());
+            for (Node* child = first; child; child = child->GetNextNode(&flat)) {
+                unsigned char letter = 0;
+                unsigned char kind = SearchIndexEntry::kOther;
+                if (child->GetType() == Node::kLetterNode) {
+                    kind = SearchIndexEntry::kLetter;
+                    letter =
+                        static_cast<unsigned char>(static_cast<LetterNode*>(child)->GetLetter());
+                } else if (child->GetType() == Node::kChainNode) {
+                    const char* letters = static_cast<ChainNode*>(child)->GetLetters();
+                    if (letters && letters[0]) {
+                        kind = SearchIndexEntry::kChain;
+                        letter = static_cast<unsigned char>(letters[0]);
+                    }
+                }
+                indexFirst_.push_back(letter);
+                indexKind_.push_back(kind);
+                indexNode_.push_back(child);
+            }
+            indexFirst_.push_back(0);
+            indexKind_.push_back(SearchIndexEntry::kEnd);
+            indexNode_.push_back(nullptr);
+        }
+        switch (parent->GetType()) {
+            case Node::kRootNode:
+            case Node::kNodeWithSub:
+                static_cast<NodeWithSub*>(parent)->SetSearchIndex(start);
+                break;
+            case Node::kLetterNode:
+                static_cast<LetterNode*>(parent)->SetSearchIndex(start);
+                break;
+            case Node::kChainNode:
+                static_cast<ChainNode*>(parent)->SetSearchIndex(start);
+                break;
+            default:
+                break;
+        }
+        return true;
+    };
+    tolkara::detail::Preorder(root_, &flat, 0, indexChildren);
+    for (unsigned short i = 0; i < endings_.GetCount(); ++i) {
+        if (Node* tree = endings_.Get(i))
+            tolkara::detail::Preorder(tree, &flat, 0, indexChildren);
+    }
+    indexFirst_.shrink_to_fit();
+    indexKind_.shrink_to_fit();
+    indexNode_.shrink_to_fit();
+    if (!indexKind_.empty())
+        searchIndex_ = {indexFirst_.data(), indexKind_.data(), indexNode_.data()};
+    searchIndexGeneration_ = Node::TreeGeneration();
+}
+
+// ---- counts -------------------------------------------------------------------------
+
+const CountStruct& TreeDictionary::WordCounts() {
+    if (wordCounts_.AllNodes <= 0) {
+        wordCounts_.Clear();
+        RecurseInfo info(false);
+        root_->Walk(&CountStruct::CountNode, &info, &wordCounts_, 0);
+    }
+    return wordCounts_;
+}
+
+const CountStruct& TreeDictionary::EndCounts() {
+    if (endCounts_.AllNodes <= 0) {
+        endCounts_.Clear();
+        RecurseInfo info(true);
+        for (unsigned short i = 0; i < endings_.GetCount(); ++i) {
+            if (Node* tree = endings_.Get(i))
+                tree->Walk(&CountStruct::CountNode, &info, &endCounts_, 0);
+        }
+    }
+    return endCounts_;
+}
+
+const CountStruct& TreeDictionary::AllCounts() {
+    if (allCounts_.AllNodes <= 0) {
+        allCounts_.Clear();
+        RecurseInfo info(true);
+        root_->Walk(&CountStruct::CountNode, &info, &allCounts_, 0);
+    }
+    return allCounts_;
+}
+
+long TreeDictionary::GetNodesCount() {
+    return WordCounts().AllNodes;
+}
+long TreeDictionary::GetNodesCount(Node::_NodeType type) {
+    return WordCounts().Get(type);
+}
+long TreeDictionary::GetEndNodesCount() {
+    return EndCounts().AllNodes;
+}
+long TreeDictionary::GetEndNodesCount(Node::_NodeType type) {
+    return EndCounts().Get(type);
+}
+long TreeDictionary::GetAllNodesCount() {
+    return AllCounts().AllNodes;
+}
+long TreeDictionary::GetAllNodesCount(Node::_NodeType type) {
+    return AllCounts().Get(type);
+}
+
+// ---- numbering and state ---------------------------------------------------------------
+
+long TreeDictionary::GetNodeIndex(const Node* node, Node::_NodeType type) {
+    if (!node)
+        return -1;
+    RecurseInfo info(true);
+    unsigned long counter = 0;
+    if (!root_->GetNodeIndex(node, counter, type, &info))
+        return -1;
+    return static_cast<long>(counter);
+}
+
+Node* TreeDictionary::GetNode(unsigned long index, Node::_NodeType type) {
+    RecurseInfo info(true);
+    unsigned long counter = 0;
+    return root_->GetNode(index, counter, type, &info);
+}
+
+bool TreeDictionary::IsLetter(char c) const {
+    return static_cast<unsigned char>(c) >= 0x80 || c == '-';
+}
+
+bool TreeDictionary::HasNodes() {
+    RecurseInfo info(true);
+    return root_->GetSubNode(&info) != nullptr;
+}
+
+// ---- search -------------------------------------------------------------------------------
+
+bool TreeDictionary::SearchWord(SearchStruct& search, bool translate) {
+    if (!search.Word)
+        return false;
+    // The walk position is a signed 16-bit index: a longer word cannot be walked (and
+    // no dictionary word is that long).
+    if (std::strlen(search.Word) > 0x7FFF)
+        return false;
+    if (translate) {
+        callerBase_ = ::GetAlphabetBase(static_cast<unsigned char>(search.Word[0]));
+        search.Translate(alphabetBase_);
+    }
+    search.Decapitalize(alphabetBase_);
+    search.Pos = 0;
+    search.Index = searchIndexGeneration_ == Node::TreeGeneration() && searchIndex_.kind
+                       ? &searchIndex_
+                       : nullptr;
+    RecurseInfo info(true);
+    return root_->SearchWord(search, &info);
+}
+
+bool TreeDictionary::GenerateRandomWord(char* buffer, std::size_t size) {
+    if (!root_ || !buffer || size == 0)
+        return false;
+    buffer[0] = 0;
+    RecurseInfo info(true);
+    return root_->GetRandomNode(buffer, &info, Node::kFormNode, size) != nullptr;
+}

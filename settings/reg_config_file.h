@@ -1,0 +1,54 @@
+#pragma once
+// The persistent settings store. On Windows the values live in the registry of the
+// current user under "Software\" + store name; elsewhere in one INI file in the user's
+// configuration folder (<config>/Quillmore/Tolkara.ini), where every store is a group
+// named after the rest of its name ("V1.0", "V1.0/Analyze") and a backslash inside a
+// section name ("History Lists\InputWord") becomes a subgroup.
+//
+// The file can be redirected, so that tests and scripted runs never touch the user's
+// settings: SetFileName() in the program, or the environment variable
+// TOLKARA_SETTINGS_FILE. A redirected store is always an INI file.
+//
+// Open one for a group of reads or writes and let it go: the values are written out
+// when the object is destroyed.
+#include <QString>
+#include <memory>
+
+#include "config/config_file.h"
+
+class QSettings;
+
+class TRegConfigFile : public TConfigFile {
+  public:
+    explicit TRegConfigFile(const char* name);
+    ~TRegConfigFile() override;
+    TRegConfigFile(const TRegConfigFile&) = delete;
+    TRegConfigFile& operator=(const TRegConfigFile&) = delete;
+
+    bool HasValue(const std::string& section, const std::string& key) const override;
+
+    // Redirects every store to this INI file; an empty name restores the default.
+    static void SetFileName(const QString& fileName);
+    // The INI file in use (empty when the native registry is used).
+    static QString FileName();
+
+  protected:
+    bool GetInteger(const std::string& section, const std::string& key,
+                    std::int32_t& value) const override;
+    bool GetString(const std::string& section, const std::string& key,
+                   std::string& value) const override;
+    bool GetData(const std::string& section, const std::string& key,
+                 std::vector<unsigned char>& value) const override;
+    void PutInteger(const std::string& section, const std::string& key,
+                    std::int32_t value) override;
+    void PutString(const std::string& section, const std::string& key,
+                   const std::string& value) override;
+    void PutData(const std::string& section, const std::string& key,
+                 const std::vector<unsigned char>& value) override;
+
+  private:
+    QString KeyPath(const std::string& section, const std::string& key) const;
+
+    std::unique_ptr<QSettings> settings_;
+    QString prefix_;
+};

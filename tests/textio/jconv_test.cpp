@@ -1,0 +1,171 @@
+#include "textio/jconv.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "textutil/cp1251.h"
+
+namespace {
+
+struct TranslateCase {
+    unsigned char in;
+    JConv::Type from, to;
+    unsigned char want;
+};
+
+TEST(JConvTest, TranslatesBetweenAnyTwoTypes) {
+    const TranslateCase cases[] = {
+        {0xA0, JConv::DOSCyr, JConv::WinCyr, 0xE0},    // а
+        {0xE0, JConv::DOSRus, JConv::WinCyr, 0xF0},    // р
+        {0xF0, JConv::WinCyr, JConv::DOSRus, 0xE0},    // р
+        {0xD6, JConv::DOSCyr, JConv::DOSRus, 0x15},    // §
+        {0x15, JConv::DOSRus, JConv::DOSCyr, 0x15},    // not turned back
+        {0xDD, JConv::WinCyr, JConv::LatinCyr, 0xDD},  // Э has no Latin key
+        {'q', JConv::LatinCyr, JConv::WinCyr, 0xFF},   // я
+        {'1', JConv::LatinCyr, JConv::WinCyr, '1'},
+        {'[', JConv::LatinCyr, JConv::DOSRus, 0xE8},  // ш through Windows and DOS cyrillic
+        {0xAB, JConv::WinCyr, JConv::DOSCyr, 0xAB},   // « stays, reads as л in DOS
+        {0xCF, JConv::DOSCyr, JConv::DOSRus, 0xBF},   // ┐ both ways
+        {0xBF, JConv::DOSRus, JConv::DOSCyr, 0xCF},
+        {0xD5, JConv::DOSCyr, JConv::DOSRus, 0xFC},  // №
+        {0xFC, JConv::DOSRus, JConv::DOSCyr, 0xD5},
+        {0x85, JConv::DOSRus, JConv::WinCyr, 0xC5},     // Е, same in both DOS layouts
+        {0xE0, JConv::WinCyr, JConv::DOSCyr, 0xA0},     // а
+        {0xF8, JConv::WinCyr, JConv::LatinCyr, '['},    // ш
+        {0xE0, JConv::DOSRus, JConv::LatinCyr, 'r'},    // р through Windows
+        {'w', JConv::LatinCyr, JConv::LatinCyr, 'w'},   // back to ASCII
+        {0xE0, JConv::LatinCyr, JConv::LatinCyr, 'a'},  // a Windows letter comes out Latin
+        {'w', JConv::LatinCyr, JConv::NoConv, 0xE2},    // read as Windows cyrillic
+        {0xE2, JConv::NoConv, JConv::LatinCyr, 'w'},    // written as if Windows
+        {0xA0, JConv::NoConv, JConv::WinCyr, 0xA0},     // NoConv pairs leave bytes
+        {0xE0, JConv::WinCyr, JConv::NoConv, 0xE0},
+        {0xA0, JConv::DOSCyr, JConv::DOSCyr, 0xA0},                // equal types
+        {0xA0, JConv::DOSCyr, static_cast<JConv::Type>(9), 0xA0},  // unknown type
+        {0xE4, JConv::UTF8, JConv::WinCyr, 0xE4},  // UTF-8 bytes are already decoded
+        {0xE4, JConv::UTF8, JConv::DOSCyr, 0xA4},
+        {0xA4, JConv::DOSCyr, JConv::UTF8, 0xE4},
+        {'d', JConv::LatinCyr, JConv::UTF8, 0xE4},
+    };
+    for (const auto& c : cases) {
+        unsigned char b = c.in;
+        JConv::Translate(b, c.from, c.to);
+        EXPECT_EQ(b, c.want) << std::hex << "byte 0x" << int(c.in) << " from " << c.from << " to "
+                             << c.to;
+    }
+}
+
+TEST(JConvTest, OneStepMapsInvertWhereTheyShould) {
+    int latinKeys = 0;
+    for (int i = 0; i < 256; ++i) {
+        // Each map changes exactly the bytes of its side of the 60 pairs, and the
+        // other map takes them back.
+        unsigned char b = static_cast<unsigned char>(i);
+        JConv::LatinCyr2WinCyr(b);
+        if (b != i) {
+            ++latinKeys;
+            EXPECT_LT(i, 0x80);
+            JConv::WinCyr2LatinCyr(b);
+            EXPECT_EQ(b, i) << "Latin byte " << i;
+        }
+        b = static_cast<unsigned char>(i);
+        JConv::WinCyr2LatinCyr(b);
+        if (b != i) {
+            JConv::LatinCyr2WinCyr(b);
+            EXPECT_EQ(b, i) << "Windows byte " << i;
+        }
+        b = static_cast<unsigned char>(i);
+        JConv::DOSCyr2DOSRus(b);
+        if (b != i && i != 0xD6) {
+            JConv::DOSRus2DOSCyr(b);
+            EXPECT_EQ(b, i) << "DOS byte " << i;
+        }
+    }
+    EXPECT_EQ(latinKeys, 60);
+    // The 64 Cyrillic capitals and small letters survive Windows -> DOS -> Windows.
+    int latinLetters = 0;
+    for (int i = 0xC0; i <= 0xFF; ++i) {
+        unsigned char b = static_cast<unsigned char>(i);
+        JConv::WinCyr2DOSCyr(b);
+        EXPECT_TRUE(b >= 0x80 && b <= 0xBF);
+        JConv::DOSCyr2WinCyr(b);
+        EXPECT_EQ(b, i);
+        b = static_cast<unsigned char>(i);
+        JConv::WinCyr2LatinCyr(b);
+        if (b < 0x80)
+            ++latinLetters;
+    }
+    EXPECT_EQ(latinLetters, 60);  // all but Ы, Э, ы, э
+}
+
+TEST(JConvTest, NamesTheEncodings) {
+    JConv conv(JConv::NoConv, JConv::NoConv);
+    const char* names[] = {"No conversion",    "DOS cyrillic",   "DOS russian cyrillic",
+                           "Windows cyrillic", "Latin cyrillic", "UTF-8"};
+    for (int i = 0; i < JConv::TypeCount; ++i)
+        EXPECT_STREQ(conv.GetConvName(static_cast<JConv::Type>(i)), names[i]);
+    EXPECT_STREQ(conv.GetConvName(static_cast<JConv::Type>(7)), "No conversion");
+    EXPECT_STREQ(conv.GetConvName(static_cast<JConv::Type>(-1)), "No conversion");
+}
+
+TEST(JConvTest, WritesThroughTheOutputEncoding) {
+    std::ostringstream out;
+    JConv conv(JConv::WinCyr, JConv::DOSCyr);
+    conv.Write("x");  // Out still null: nothing happens
+    conv.NewLine();
+    conv.Out = &out;
+    conv.Write(tolkara::Utf8ToCp1251("Дума").c_str());
+    conv.Write(' ');
+    conv.Write(static_cast<unsigned char>(0xE0));
+    conv.Write(12345ul);
+    conv.Write(-7l);
+    conv.Write(static_cast<unsigned short>(65535));
+    conv.Write(static_cast<short>(-32768));
+    conv.NewLine();
+    EXPECT_EQ(out.str(),
+              "\x84\xB3\xAC\xA0 \xA0"
+              "12345-765535-32768\r\n");
+}
+
+TEST(JConvTest, WritesDoublesWithThreeSignificantDigits) {
+    std::ostringstream out;
+    JConv conv(JConv::WinCyr, JConv::NoConv);
+    conv.Out = &out;
+    conv.Write(12.345);
+    conv.Write(' ');
+    conv.Write(0.0);
+    conv.Write(' ');
+    conv.Write(2.0 / 3.0 * 100.0);
+    EXPECT_EQ(out.str(), "12.3 0 66.7");
+}
+
+TEST(JConvTest, WritesUtf8) {
+    std::ostringstream out;
+    JConv conv(JConv::WinCyr, JConv::UTF8);
+    conv.Out = &out;
+    std::string text = tolkara::Utf8ToCp1251("Щом „чета“ № 5 — ъ");
+    conv.Write(text.c_str());
+    conv.NewLine();
+    EXPECT_EQ(out.str(), "Щом „чета“ № 5 — ъ\r\n");
+    // Every byte of code page 1251 has its character.
+    std::string all;
+    for (int i = 1; i < 256; ++i)
+        all += static_cast<char>(i);
+    out.str("");
+    conv.Write(all.c_str());
+    EXPECT_EQ(out.str(), tolkara::Cp1251ToUtf8(all));
+}
+
+TEST(JConvTest, AFailingStreamKeepsItsBadState) {
+    std::ostringstream out;
+    out.setstate(std::ios::badbit);
+    JConv conv(JConv::WinCyr, JConv::UTF8);
+    conv.Out = &out;
+    conv.Write("abc\xE0");
+    conv.NewLine();
+    EXPECT_TRUE(out.bad());
+    EXPECT_EQ(out.str(), "");
+}
+
+}  // namespace

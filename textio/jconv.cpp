@@ -1,0 +1,234 @@
+#include "textio/jconv.h"
+
+#include <array>
+#include <cstdint>
+
+#include "textutil/cp1251.h"
+
+namespace {
+
+// The Bulgarian phonetic keyboard: ASCII character and the cp1251 letter it types.
+constexpr unsigned char kLatinPairs[][2] = {
+    {'A', 0xC0}, {'B', 0xC1}, {'W', 0xC2},  {'G', 0xC3}, {'D', 0xC4}, {'E', 0xC5}, {'V', 0xC6},
+    {'Z', 0xC7}, {'I', 0xC8}, {'J', 0xC9},  {'K', 0xCA}, {'L', 0xCB}, {'M', 0xCC}, {'N', 0xCD},
+    {'O', 0xCE}, {'P', 0xCF}, {'R', 0xD0},  {'S', 0xD1}, {'T', 0xD2}, {'U', 0xD3}, {'F', 0xD4},
+    {'H', 0xD5}, {'C', 0xD6}, {'~', 0xD7},  {'{', 0xD8}, {'}', 0xD9}, {'Y', 0xDA}, {'X', 0xDC},
+    {'|', 0xDE}, {'Q', 0xDF}, {'a', 0xE0},  {'b', 0xE1}, {'w', 0xE2}, {'g', 0xE3}, {'d', 0xE4},
+    {'e', 0xE5}, {'v', 0xE6}, {'z', 0xE7},  {'i', 0xE8}, {'j', 0xE9}, {'k', 0xEA}, {'l', 0xEB},
+    {'m', 0xEC}, {'n', 0xED}, {'o', 0xEE},  {'p', 0xEF}, {'r', 0xF0}, {'s', 0xF1}, {'t', 0xF2},
+    {'u', 0xF3}, {'f', 0xF4}, {'h', 0xF5},  {'c', 0xF6}, {'`', 0xF7}, {'[', 0xF8}, {']', 0xF9},
+    {'y', 0xFA}, {'x', 0xFC}, {'\\', 0xFE}, {'q', 0xFF},
+};
+
+struct ByteMap {
+    std::array<unsigned char, 256> map{};
+};
+
+constexpr ByteMap MakeLatinMap(bool toWin) {
+    ByteMap m;
+    for (int i = 0; i < 256; ++i)
+        m.map[i] = static_cast<unsigned char>(i);
+    for (const auto& pair : kLatinPairs) {
+        if (toWin)
+            m.map[pair[0]] = pair[1];
+        else
+            m.map[pair[1]] = pair[0];
+    }
+    return m;
+}
+
+constexpr ByteMap kLatinToWin = MakeLatinMap(true);
+constexpr ByteMap kWinToLatin = MakeLatinMap(false);
+
+// At the byte level UTF-8 text is the code page 1251 text it decodes to.
+JConv::Type ByteLevel(JConv::Type t) {
+    return t == JConv::UTF8 ? JConv::WinCyr : t;
+}
+
+// Rule 3 of the conversion: the three 8-bit Cyrillic layouts among themselves.
+void TranslateCyrillic(unsigned char& c, JConv::Type from, JConv::Type to) {
+    switch (from) {
+        case JConv::DOSCyr:
+            if (to == JConv::DOSRus)
+                JConv::DOSCyr2DOSRus(c);
+            else if (to == JConv::WinCyr)
+                JConv::DOSCyr2WinCyr(c);
+            break;
+        case JConv::DOSRus:
+            if (to == JConv::DOSCyr) {
+                JConv::DOSRus2DOSCyr(c);
+            } else if (to == JConv::WinCyr) {
+                JConv::DOSRus2DOSCyr(c);
+                JConv::DOSCyr2WinCyr(c);
+            }
+            break;
+        case JConv::WinCyr:
+            if (to == JConv::DOSCyr) {
+                JConv::WinCyr2DOSCyr(c);
+            } else if (to == JConv::DOSRus) {
+                JConv::WinCyr2DOSCyr(c);
+                JConv::DOSCyr2DOSRus(c);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void JConv::Translate(unsigned char& c, Type from, Type to) {
+    from = ByteLevel(from);
+    to = ByteLevel(to);
+    if (from == LatinCyr) {
+        LatinCyr2WinCyr(c);
+        if (to == LatinCyr)
+            WinCyr2LatinCyr(c);
+        else
+            TranslateCyrillic(c, WinCyr, to);
+    } else if (to == LatinCyr) {
+        TranslateCyrillic(c, from, WinCyr);
+        WinCyr2LatinCyr(c);
+    } else {
+        TranslateCyrillic(c, from, to);
+    }
+}
+
+void JConv::Translate(char& c) const {
+    unsigned char u = static_cast<unsigned char>(c);
+    Translate(u, InType, OutType);
+    c = static_cast<char>(u);
+}
+
+void JConv::Put(unsigned char c) {
+    if (OutType != UTF8 || c < 0x80) {
+        Out->put(static_cast<char>(c));
+        return;
+    }
+    // Every code page 1251 character lies below U+10000: two or three bytes.
+    std::uint32_t cp = tolkara::Cp1251ToUnicode(c);
+    char seq[3];
+    int n = 0;
+    if (cp < 0x800) {
+        seq[n++] = static_cast<char>(0xC0 | (cp >> 6));
+    } else {
+        seq[n++] = static_cast<char>(0xE0 | (cp >> 12));
+        seq[n++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    }
+    seq[n++] = static_cast<char>(0x80 | (cp & 0x3F));
+    Out->write(seq, n);
+}
+
+void JConv::Write(const char* s) {
+    if (!Out || !s)
+        return;
+    for (; *s; ++s) {
+        unsigned char c = static_cast<unsigned char>(*s);
+        Translate(c, InType, OutType);
+        Put(c);
+    }
+}
+
+void JConv::Write(unsigned char c) {
+    if (!Out)
+        return;
+    Translate(c, InType, OutType);
+    Put(c);
+}
+
+void JConv::Write(unsigned long n) {
+    if (Out)
+        *Out << n;
+}
+
+void JConv::Write(long n) {
+    if (Out)
+        *Out << n;
+}
+
+void JConv::Write(unsigned short n) {
+    if (Out)
+        *Out << n;
+}
+
+void JConv::Write(short n) {
+    if (Out)
+        *Out << n;
+}
+
+void JConv::Write(double d) {
+    if (!Out)
+        return;
+    Out->precision(3);
+    *Out << d;
+}
+
+void JConv::NewLine() {
+    if (Out)
+        Out->write("\r\n", 2);
+}
+
+const char* JConv::GetConvName(Type type) const {
+    switch (type) {
+        case DOSCyr:
+            return "DOS cyrillic";
+        case DOSRus:
+            return "DOS russian cyrillic";
+        case WinCyr:
+            return "Windows cyrillic";
+        case LatinCyr:
+            return "Latin cyrillic";
+        case UTF8:
+            return "UTF-8";
+        default:
+            return "No conversion";
+    }
+}
+
+void JConv::DOSCyr2DOSRus(unsigned char& c) {
+    if (c >= 0xB0 && c <= 0xBF)
+        c = static_cast<unsigned char>(c + 0x30);
+    else if (c == 0xCF)
+        c = 0xBF;
+    else if (c == 0xD3)
+        c = 0xB3;
+    else if (c == 0xD4)
+        c = 0xB4;
+    else if (c == 0xD5)
+        c = 0xFC;
+    else if (c == 0xD6)
+        c = 0x15;
+}
+
+void JConv::DOSRus2DOSCyr(unsigned char& c) {
+    // 0x15 (the section sign) stays: DOS cyrillic has it at 0xD6, but 0x15 is also
+    // a control code in other text.
+    if (c >= 0xE0 && c <= 0xEF)
+        c = static_cast<unsigned char>(c - 0x30);
+    else if (c == 0xBF)
+        c = 0xCF;
+    else if (c == 0xB3)
+        c = 0xD3;
+    else if (c == 0xB4)
+        c = 0xD4;
+    else if (c == 0xFC)
+        c = 0xD5;
+}
+
+void JConv::DOSCyr2WinCyr(unsigned char& c) {
+    if (c >= 0x80 && c <= 0xBF)
+        c = static_cast<unsigned char>(c + 0x40);
+}
+
+void JConv::WinCyr2DOSCyr(unsigned char& c) {
+    if (c >= 0xC0)
+        c = static_cast<unsigned char>(c - 0x40);
+}
+
+void JConv::LatinCyr2WinCyr(unsigned char& c) {
+    c = kLatinToWin.map[c];
+}
+
+void JConv::WinCyr2LatinCyr(unsigned char& c) {
+    c = kWinToLatin.map[c];
+}

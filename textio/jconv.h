@@ -1,0 +1,59 @@
+#pragma once
+// Conversion between the encodings of analysed text files, always through Windows
+// Cyrillic (code page 1251), the program's own encoding, and the converting writer
+// that puts the program's text into a result file in the chosen encoding.
+#include <ostream>
+
+class JConv {
+  public:
+    // Stored in the analysis settings as plain integers; values read from a store
+    // are taken as they are, so the type can hold any int.
+    enum Type : int {
+        NoConv = 0,
+        DOSCyr = 1,
+        DOSRus = 2,
+        WinCyr = 3,
+        LatinCyr = 4,
+        UTF8 = 5,
+    };
+    static constexpr int TypeCount = 6;  // the encodings offered to the user: 0 .. 5
+
+    JConv(Type in, Type out) : InType(in), OutType(out), Out(nullptr) {}
+
+    // One byte from `from` to `to`. UTF-8 is multi-byte: at this level it stands
+    // for the code page 1251 text it decodes to (the tokenizer decodes whole
+    // sequences before bytes are translated, the writer encodes after).
+    static void Translate(unsigned char& c, Type from, Type to);
+    void Translate(unsigned char& c) const { Translate(c, InType, OutType); }
+    void Translate(char& c) const;
+
+    // Writing; every operation does nothing while Out is null.
+    void Write(const char* s);  // each byte translated
+    void Write(unsigned char c);
+    void Write(char c) { Write(static_cast<unsigned char>(c)); }
+    void Write(unsigned long n);  // numbers in decimal, untranslated
+    void Write(long n);
+    void Write(unsigned short n);
+    void Write(short n);
+    void Write(unsigned int n) { Write(static_cast<unsigned long>(n)); }
+    void Write(int n) { Write(static_cast<long>(n)); }
+    void Write(double d);  // precision 3, left in force on the stream
+    void NewLine();        // CR LF, untranslated
+
+    const char* GetConvName(Type type) const;
+
+    // The one-step maps, in place; bytes a map does not list stay as they are.
+    static void DOSCyr2DOSRus(unsigned char& c);
+    static void DOSRus2DOSCyr(unsigned char& c);
+    static void DOSCyr2WinCyr(unsigned char& c);
+    static void WinCyr2DOSCyr(unsigned char& c);
+    static void LatinCyr2WinCyr(unsigned char& c);
+    static void WinCyr2LatinCyr(unsigned char& c);
+
+    Type InType;
+    Type OutType;
+    std::ostream* Out;  // not owned
+
+  private:
+    void Put(unsigned char c);  // one translated byte, encoded as UTF-8 when asked
+};

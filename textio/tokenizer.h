@@ -1,0 +1,63 @@
+#pragma once
+// Splits a DOS text file into tokens: runs of letters, runs of Latin letters, runs
+// of digits (each up to 255 bytes), single spaces, line ends and signs. Carriage
+// returns are dropped and a 0x1A byte ends the text. The input converter turns
+// every byte into code page 1251 before it is classified (a UTF-8 source is
+// decoded whole sequences at a time).
+#include <cstdint>
+#include <fstream>
+
+#include "textio/jconv.h"
+#include "textio/token.h"
+#include "textutil/cp1251.h"
+#include "textutil/indicator.h"
+
+class Tokenizer : public std::ifstream {
+  public:
+    static constexpr int kMaxRun = 255;
+    static constexpr unsigned short kCacheSize = 50;
+    // What a UTF-8 character outside code page 1251 (or a malformed sequence)
+    // becomes: a sign, so that it separates words.
+    static constexpr char kReplacement = '?';
+
+    Tokenizer(const char* path, JConv* conv);
+    Tokenizer(const Tokenizer&) = delete;
+    Tokenizer& operator=(const Tokenizer&) = delete;
+    ~Tokenizer() override;
+
+    const Token* GetFirstToken();
+    const Token* GetNextToken(const Token& t);
+    void ReadToken();
+    void ShowProgress();
+
+    // Look-ahead joins; each adds one CombinedToken to out and returns 1 when it applies.
+    int TestHyph(const Token* t, CombinedTokenArray& out);
+    int TestDash(const Token* t, CombinedTokenArray& out);
+
+    // UTF-8 characters that code page 1251 cannot hold, and malformed sequences,
+    // met so far (each became one kReplacement byte).
+    unsigned long GetUnmappableCount() const { return Unmappable; }
+
+    std::int64_t FileSize;
+    char* Buffer;  // kMaxRun + 1 bytes, owned; null when opening failed
+    TokenCache Cache;
+    Indicator* Progress;  // not owned
+    JConv* Conv;          // not owned; may be null
+
+  private:
+    int ReadByte();      // next byte of the text, or -1 at its end
+    int ReadRawByte();   // next file byte after UTF-8 decoding, or -1
+    void Unread(int c);  // one byte of push-back
+    void Restart();
+
+    bool Utf8Input() const { return Conv && Conv->InType == JConv::UTF8; }
+
+    int PushedBack = -1;
+    bool Ended = false;  // end of file, a read error or 0x1A
+    bool AtStart = true;
+    tolkara::Utf8Decoder Decoder;
+    unsigned char Decoded[2] = {0, 0};  // bytes decoded but not yet handed out
+    int DecodedCount = 0;
+    int DecodedPos = 0;
+    unsigned long Unmappable = 0;
+};
