@@ -1,9 +1,11 @@
 // Dictionary engine throughput: loading a dictionary, searching a list of words and
 // generating paradigms, for the development dictionary and for a synthetic dictionary
-// of 100,000 lemmas (about 1.5 million forms) built with the tree-building operations.
+// of 100,000 lemmas (about 1.5 million forms) built with the tree-building operations,
+// and for the real Bulgarian dictionary searched with the words of a real text.
 // Figures: loads/s, searches/s, forms/s.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,7 +19,9 @@
 
 namespace {
 
-TreeDictionary& Dict() { return *TreeDictionary::GetInstance(); }
+TreeDictionary& Dict() {
+    return *TreeDictionary::GetInstance();
+}
 
 struct Corpus {
     std::string container;
@@ -37,13 +41,12 @@ Corpus DevelopmentCorpus() {
 
 // 100,000 lemmas over 40 paradigm classes of 5 to 60 forms with Bulgarian endings.
 Corpus LargeCorpus() {
-    static const char* kEndings[] = {"",     "а",    "и",     "ът",   "а",    "ите",  "ове",
-                                     "ове",  "овете", "я",    "ят",   "та",   "то",   "те",
-                                     "ия",   "ият",  "ата",   "ото",  "ите",  "ам",   "аш",
-                                     "ат",   "ем",   "еш",    "е",    "ете",  "ат",   "ях",
-                                     "еше",  "ахме", "ахте",  "аха",  "ал",   "ала",  "ало",
-                                     "али",  "ейки", "ен",    "ена",  "ено",  "ени",  "ия",
-                                     "ища",  "ища",  "ищата", "ове",  "ско",  "ски",  "ска"};
+    static const char* kEndings[] = {
+        "",     "а",   "и",   "ът",  "а",     "ите", "ове",  "ове", "овете", "я",
+        "ят",   "та",  "то",  "те",  "ия",    "ият", "ата",  "ото", "ите",   "ам",
+        "аш",   "ат",  "ем",  "еш",  "е",     "ете", "ат",   "ях",  "еше",   "ахме",
+        "ахте", "аха", "ал",  "ала", "ало",   "али", "ейки", "ен",  "ена",   "ено",
+        "ени",  "ия",  "ища", "ища", "ищата", "ове", "ско",  "ски", "ска"};
     const int kEndingCount = sizeof kEndings / sizeof kEndings[0];
     std::mt19937 random(2026);
     tolkara::test::ResetEngine();
@@ -84,10 +87,45 @@ Corpus LargeCorpus() {
     return corpus;
 }
 
+// The embedded Bulgarian dictionary and every word of the proverbs fixture, in text order.
+Corpus RealCorpus() {
+    Corpus corpus;
+    std::string error, text;
+    if (!tolkara::ReadWholeFile(std::string(TOLKARA_SOURCE_DIR) + "/data/dictionary/bg.dict",
+                                corpus.container, &error) ||
+        !tolkara::ReadWholeFile(std::string(TOLKARA_FIXTURES_DIR) + "/bg_proverbs.txt", text,
+                                &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        std::abort();
+    }
+    std::string word;
+    for (char c : tolkara::Utf8ToCp1251(text)) {
+        if (static_cast<unsigned char>(c) >= 0xC0) {
+            word += c;
+        } else if (!word.empty()) {
+            corpus.words.push_back(word);
+            word.clear();
+        }
+    }
+    return corpus;
+}
+
+// Each corpus is made on first use, so running one dictionary's cases builds only it.
 const Corpus& Get(int which) {
-    static Corpus dev = DevelopmentCorpus();
-    static Corpus large = LargeCorpus();
-    return which == 0 ? dev : large;
+    switch (which) {
+        case 0: {
+            static const Corpus dev = DevelopmentCorpus();
+            return dev;
+        }
+        case 1: {
+            static const Corpus large = LargeCorpus();
+            return large;
+        }
+        default: {
+            static const Corpus real = RealCorpus();
+            return real;
+        }
+    }
 }
 
 void Load(const Corpus& corpus) {
@@ -99,8 +137,8 @@ void BM_Load(benchmark::State& state) {
     const Corpus& corpus = Get(static_cast<int>(state.range(0)));
     for (auto _ : state)
         Load(corpus);
-    state.counters["loads/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                   benchmark::Counter::kIsRate);
+    state.counters["loads/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["bytes"] = static_cast<double>(corpus.container.size());
     state.counters["forms"] = static_cast<double>(Dict().GetAllNodesCount(Node::kFormNode));
 }
@@ -152,9 +190,10 @@ void BM_Paradigms(benchmark::State& state) {
 
 }  // namespace
 
-// Argument 0: the development dictionary; 1: the synthetic 100,000-lemma dictionary.
-BENCHMARK(BM_Load)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Search)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Paradigms)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Argument 0: the development dictionary; 1: the synthetic 100,000-lemma dictionary;
+// 2: the real Bulgarian dictionary with the words of a real text.
+BENCHMARK(BM_Load)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Paradigms)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
