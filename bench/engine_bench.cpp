@@ -1,11 +1,9 @@
 // Dictionary engine throughput: loading a dictionary, searching a list of words and
 // generating paradigms, for the development dictionary and for a synthetic dictionary
-// of 100,000 lemmas (about 1.5 million forms) built with the tree-building operations,
-// and for the real Bulgarian dictionary searched with the words of a real text.
+// of 100,000 lemmas (about 1.5 million forms) built with the tree-building operations.
 // Figures: loads/s, searches/s, forms/s.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -87,8 +85,8 @@ Corpus LargeCorpus() {
     return corpus;
 }
 
-// The embedded Bulgarian dictionary and every word of the proverbs fixture, in text order.
-Corpus RealCorpus() {
+// The committed Bulgarian dictionary, searched with the words of the proverbs fixture.
+Corpus BulgarianCorpus() {
     Corpus corpus;
     std::string error, text;
     if (!tolkara::ReadWholeFile(std::string(TOLKARA_SOURCE_DIR) + "/data/dictionary/bg.dict",
@@ -100,7 +98,7 @@ Corpus RealCorpus() {
     }
     std::string word;
     for (char c : tolkara::Utf8ToCp1251(text)) {
-        if (static_cast<unsigned char>(c) >= 0xC0) {
+        if (static_cast<unsigned char>(c) >= 0xC0 || c == '-') {
             word += c;
         } else if (!word.empty()) {
             corpus.words.push_back(word);
@@ -110,22 +108,16 @@ Corpus RealCorpus() {
     return corpus;
 }
 
-// Each corpus is made on first use, so running one dictionary's cases builds only it.
 const Corpus& Get(int which) {
-    switch (which) {
-        case 0: {
-            static const Corpus dev = DevelopmentCorpus();
-            return dev;
-        }
-        case 1: {
-            static const Corpus large = LargeCorpus();
-            return large;
-        }
-        default: {
-            static const Corpus real = RealCorpus();
-            return real;
-        }
+    static Corpus dev = DevelopmentCorpus();
+    if (which == 0)
+        return dev;
+    if (which == 2) {
+        static Corpus bulgarian = BulgarianCorpus();
+        return bulgarian;
     }
+    static Corpus large = LargeCorpus();
+    return large;
 }
 
 void Load(const Corpus& corpus) {
@@ -191,7 +183,7 @@ void BM_Paradigms(benchmark::State& state) {
 }  // namespace
 
 // Argument 0: the development dictionary; 1: the synthetic 100,000-lemma dictionary;
-// 2: the real Bulgarian dictionary with the words of a real text.
+// 2: the Bulgarian dictionary (data/dictionary/bg.dict, compressed).
 BENCHMARK(BM_Load)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Search)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Paradigms)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

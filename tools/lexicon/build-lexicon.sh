@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Bulgarian lexicon (data/lexicon/tables.txt and entries.txt.xz) from
-# hunspell-bg (Debian) and the open data in the shared data folder.
+# hunspell-bg (Debian) and the open data in the shared data folder, then the
+# dictionary container data/dictionary/bg.dict from it (build-container.sh).
 #
 #   tools/lexicon/build-lexicon.sh [SHARED_DIR]
 #
@@ -10,7 +11,7 @@
 set -euo pipefail
 case "${1:-}" in
   -h|--help)
-    sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
     exit 0 ;;
 esac
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -27,3 +28,5 @@ fi
   --stats "$repo/data/lexicon/build-figures.json"
 /usr/bin/python3 "$here/gen_descriptions_doc.py" > "$repo/docs/descriptions.md"
 /usr/bin/python3 "$here/check_lexicon.py" --lexicon "$repo/data/lexicon" --shared "$shared"
+# The dictionary container the programs embed, built from the new lexicon.
+"$here/build-container.sh"
