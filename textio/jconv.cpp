@@ -100,33 +100,51 @@ void JConv::Translate(char& c) const {
     c = static_cast<char>(u);
 }
 
-void JConv::Put(unsigned char c) {
+int JConv::Encode(unsigned char c, char* out) const {
     if (OutType != UTF8 || c < 0x80) {
-        Out->put(static_cast<char>(c));
-        return;
+        out[0] = static_cast<char>(c);
+        return 1;
     }
     // Every code page 1251 character lies below U+10000: two or three bytes.
     std::uint32_t cp = tolkara::Cp1251ToUnicode(c);
-    char seq[3];
     int n = 0;
     if (cp < 0x800) {
-        seq[n++] = static_cast<char>(0xC0 | (cp >> 6));
+        out[n++] = static_cast<char>(0xC0 | (cp >> 6));
     } else {
-        seq[n++] = static_cast<char>(0xE0 | (cp >> 12));
-        seq[n++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out[n++] = static_cast<char>(0xE0 | (cp >> 12));
+        out[n++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     }
-    seq[n++] = static_cast<char>(0x80 | (cp & 0x3F));
-    Out->write(seq, n);
+    out[n++] = static_cast<char>(0x80 | (cp & 0x3F));
+    return n;
+}
+
+void JConv::Put(unsigned char c) {
+    char seq[kMaxEncodedLength];
+    int n = Encode(c, seq);
+    if (n == 1)
+        Out->put(seq[0]);
+    else
+        Out->write(seq, n);
 }
 
 void JConv::Write(const char* s) {
     if (!Out || !s)
         return;
+    // The translated text goes to the stream a chunk at a time, not byte by byte: the
+    // same bytes, without a stream call for each.
+    char chunk[256 * kMaxEncodedLength];
+    int n = 0;
     for (; *s; ++s) {
         unsigned char c = static_cast<unsigned char>(*s);
         Translate(c, InType, OutType);
-        Put(c);
+        n += Encode(c, chunk + n);
+        if (n > static_cast<int>(sizeof chunk) - kMaxEncodedLength) {
+            Out->write(chunk, n);
+            n = 0;
+        }
     }
+    if (n > 0)
+        Out->write(chunk, n);
 }
 
 void JConv::Write(unsigned char c) {

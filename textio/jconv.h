@@ -55,5 +55,9 @@ class JConv {
     std::ostream* Out;  // not owned
 
   private:
-    void Put(unsigned char c);  // one translated byte, encoded as UTF-8 when asked
+    // A translated byte as it goes to the file (UTF-8 when asked): writes one to
+    // kMaxEncodedLength bytes to out and returns their number.
+    static constexpr int kMaxEncodedLength = 3;
+    int Encode(unsigned char c, char* out) const;
+    void Put(unsigned char c);  // one translated byte, encoded
 };

@@ -157,6 +157,25 @@ TEST(JConvTest, WritesUtf8) {
     EXPECT_EQ(out.str(), tolkara::Cp1251ToUtf8(all));
 }
 
+TEST(JConvTest, LongTextsAreWrittenLikeTheirBytes) {
+    // Texts longer than the writer's chunk, in every encoding: the same bytes as
+    // writing each byte on its own.
+    std::string text;
+    for (int i = 0; i < 2000; ++i)
+        text += static_cast<char>(1 + (i * 7) % 255);
+    for (int type = 0; type < JConv::TypeCount; ++type) {
+        std::ostringstream whole, bytes;
+        JConv conv(JConv::WinCyr, static_cast<JConv::Type>(type));
+        conv.Out = &whole;
+        conv.Write(text.c_str());
+        conv.Out = &bytes;
+        for (char c : text)
+            conv.Write(c);
+        EXPECT_EQ(whole.str(), bytes.str()) << conv.GetConvName(conv.OutType);
+        EXPECT_GE(whole.str().size(), text.size());
+    }
+}
+
 TEST(JConvTest, AFailingStreamKeepsItsBadState) {
     std::ostringstream out;
     out.setstate(std::ios::badbit);
