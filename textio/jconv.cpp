@@ -95,9 +95,18 @@ void JConv::Translate(unsigned char& c, Type from, Type to) {
 }
 
 void JConv::Translate(char& c) const {
-    unsigned char u = static_cast<unsigned char>(c);
-    Translate(u, InType, OutType);
-    c = static_cast<char>(u);
+    c = static_cast<char>(Map()[static_cast<unsigned char>(c)]);
+}
+
+void JConv::MakeMap() const {
+    for (int i = 0; i < 256; ++i) {
+        unsigned char c = static_cast<unsigned char>(i);
+        Translate(c, InType, OutType);
+        map_[i] = c;
+    }
+    mapIn_ = InType;
+    mapOut_ = OutType;
+    mapReady_ = true;
 }
 
 int JConv::Encode(unsigned char c, char* out) const {
@@ -132,12 +141,17 @@ void JConv::Write(const char* s) {
         return;
     // The translated text goes to the stream a chunk at a time, not byte by byte: the
     // same bytes, without a stream call for each.
+    const unsigned char* map = Map();
+    if (!s[0])
+        return;
+    if (!s[1]) {
+        Put(map[static_cast<unsigned char>(s[0])]);
+        return;
+    }
     char chunk[256 * kMaxEncodedLength];
     int n = 0;
     for (; *s; ++s) {
-        unsigned char c = static_cast<unsigned char>(*s);
-        Translate(c, InType, OutType);
-        n += Encode(c, chunk + n);
+        n += Encode(map[static_cast<unsigned char>(*s)], chunk + n);
         if (n > static_cast<int>(sizeof chunk) - kMaxEncodedLength) {
             Out->write(chunk, n);
             n = 0;
@@ -150,8 +164,7 @@ void JConv::Write(const char* s) {
 void JConv::Write(unsigned char c) {
     if (!Out)
         return;
-    Translate(c, InType, OutType);
-    Put(c);
+    Put(Map()[c]);
 }
 
 void JConv::Write(unsigned long n) {
