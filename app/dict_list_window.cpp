@@ -16,12 +16,14 @@ namespace {
 constexpr int kDataRole = Qt::UserRole;
 constexpr int kRawTextRole = Qt::UserRole + 1;
 
-QIcon Image(int index) {
-    if (index == 1)
-        return QIcon(tolkara::SvgPixmap(QStringLiteral(":/bitmaps/generated.svg"), QSize(16, 16)));
-    if (index == 2)
-        return QIcon(tolkara::SvgPixmap(QStringLiteral(":/bitmaps/found.svg"), QSize(16, 16)));
-    return QIcon();
+// The row images, drawn once: image 1 marks a generated form, image 2 a found form.
+const QIcon& Image(int index) {
+    static const QIcon generated(
+        tolkara::SvgPixmap(QStringLiteral(":/bitmaps/generated.svg"), QSize(16, 16)));
+    static const QIcon found(
+        tolkara::SvgPixmap(QStringLiteral(":/bitmaps/found.svg"), QSize(16, 16)));
+    static const QIcon none;
+    return index == 1 ? generated : index == 2 ? found : none;
 }
 
 QString Shown(const std::string& text) {

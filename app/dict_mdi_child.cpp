@@ -42,7 +42,8 @@ void SetSystemMenuHints(QMdiSubWindow* child) {
 
 TDictMDIChild::TDictMDIChild(QWidget* view, const QString& title, int id) : id_(id) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWidget(view);
+    // Without a view the child shows a plain empty window.
+    setWidget(view ? view : new QWidget);
     setWindowTitle(title);
     setWindowIcon(tolkara::AppIcon(1002));
     SetSystemMenuHints(this);

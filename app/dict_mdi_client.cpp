@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "app/alphabet_window.h"
+#include "app/analyze_command.h"
 #include "app/command_ids.h"
 #include "app/dict_list_window.h"
 #include "app/dict_mdi_child.h"
@@ -33,6 +34,7 @@
 namespace {
 
 const tolkara::CommandEntry<TDictMDIClient> kClientCommands[] = {
+    {CM_FILEANALYZE, &TDictMDIClient::CmFileAnalyze, &TDictMDIClient::CeHasNodes},
     {CM_SEARCHWORD, &TDictMDIClient::CmSearchWord, &TDictMDIClient::CeHasNodes},
     {CM_VIEWALPHABETICALLIST, &TDictMDIClient::CmViewAlphabeticalList, nullptr},
     {CM_STATISTICS, &TDictMDIClient::CmStatistics, &TDictMDIClient::CeHasNodes},
@@ -123,6 +125,10 @@ void TDictMDIClient::OpenResource(int block) {
                                   .arg(QString::fromStdString(loader.GetErrorText())));
     }
     RefreshViews();
+}
+
+void TDictMDIClient::CmFileAnalyze() {
+    tolkara::ExecuteAnalyzeCommand(this);
 }
 
 void TDictMDIClient::RefreshViews() {

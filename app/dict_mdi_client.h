@@ -70,6 +70,7 @@ class TDictMDIClient : public QMdiArea, public tolkara::CommandTable<TDictMDICli
     const std::optional<QFont>& DisplayFont() const { return font_; }
 
     // Commands.
+    void CmFileAnalyze();
     void CmSearchWord();
     void CmViewAlphabeticalList();
     void CmStatistics();

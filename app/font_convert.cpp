@@ -23,8 +23,21 @@ int ScreenDpi() {
 
 }  // namespace
 
+namespace {
+
+// The display shows stress as a combining accent after the vowel. Shaped text puts that
+// accent far above the line with some fonts (DejaVu Sans among them); unshaped, the
+// accent glyph's own metrics place it over the vowel. Cyrillic and Latin need no other
+// shaping.
+void ForStressMarks(QFont& font) {
+    font.setStyleStrategy(QFont::PreferNoShaping);
+}
+
+}  // namespace
+
 QFont FontFromLogFont(const LogFont& lf) {
     QFont font(ToQString(lf.faceName));
+    ForStressMarks(font);
     if (lf.height != 0) {
         // A cell height includes the internal leading; about an eighth of it.
         const long h = std::labs(static_cast<long>(lf.height));
@@ -63,6 +76,7 @@ QFont DefaultDisplayFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
+    ForStressMarks(font);
     return font;
 }
 

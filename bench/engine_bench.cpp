@@ -17,7 +17,9 @@
 
 namespace {
 
-TreeDictionary& Dict() { return *TreeDictionary::GetInstance(); }
+TreeDictionary& Dict() {
+    return *TreeDictionary::GetInstance();
+}
 
 struct Corpus {
     std::string container;
@@ -37,13 +39,12 @@ Corpus DevelopmentCorpus() {
 
 // 100,000 lemmas over 40 paradigm classes of 5 to 60 forms with Bulgarian endings.
 Corpus LargeCorpus() {
-    static const char* kEndings[] = {"",     "а",    "и",     "ът",   "а",    "ите",  "ове",
-                                     "ове",  "овете", "я",    "ят",   "та",   "то",   "те",
-                                     "ия",   "ият",  "ата",   "ото",  "ите",  "ам",   "аш",
-                                     "ат",   "ем",   "еш",    "е",    "ете",  "ат",   "ях",
-                                     "еше",  "ахме", "ахте",  "аха",  "ал",   "ала",  "ало",
-                                     "али",  "ейки", "ен",    "ена",  "ено",  "ени",  "ия",
-                                     "ища",  "ища",  "ищата", "ове",  "ско",  "ски",  "ска"};
+    static const char* kEndings[] = {
+        "",     "а",   "и",   "ът",  "а",     "ите", "ове",  "ове", "овете", "я",
+        "ят",   "та",  "то",  "те",  "ия",    "ият", "ата",  "ото", "ите",   "ам",
+        "аш",   "ат",  "ем",  "еш",  "е",     "ете", "ат",   "ях",  "еше",   "ахме",
+        "ахте", "аха", "ал",  "ала", "ало",   "али", "ейки", "ен",  "ена",   "ено",
+        "ени",  "ия",  "ища", "ища", "ищата", "ове", "ско",  "ски", "ска"};
     const int kEndingCount = sizeof kEndings / sizeof kEndings[0];
     std::mt19937 random(2026);
     tolkara::test::ResetEngine();
@@ -84,10 +85,39 @@ Corpus LargeCorpus() {
     return corpus;
 }
 
+// The committed Bulgarian dictionary, searched with the words of the proverbs fixture.
+Corpus BulgarianCorpus() {
+    Corpus corpus;
+    std::string error, text;
+    if (!tolkara::ReadWholeFile(std::string(TOLKARA_SOURCE_DIR) + "/data/dictionary/bg.dict",
+                                corpus.container, &error) ||
+        !tolkara::ReadWholeFile(std::string(TOLKARA_FIXTURES_DIR) + "/bg_proverbs.txt", text,
+                                &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        std::abort();
+    }
+    std::string word;
+    for (char c : tolkara::Utf8ToCp1251(text)) {
+        if (static_cast<unsigned char>(c) >= 0xC0 || c == '-') {
+            word += c;
+        } else if (!word.empty()) {
+            corpus.words.push_back(word);
+            word.clear();
+        }
+    }
+    return corpus;
+}
+
 const Corpus& Get(int which) {
     static Corpus dev = DevelopmentCorpus();
+    if (which == 0)
+        return dev;
+    if (which == 2) {
+        static Corpus bulgarian = BulgarianCorpus();
+        return bulgarian;
+    }
     static Corpus large = LargeCorpus();
-    return which == 0 ? dev : large;
+    return large;
 }
 
 void Load(const Corpus& corpus) {
@@ -99,8 +129,8 @@ void BM_Load(benchmark::State& state) {
     const Corpus& corpus = Get(static_cast<int>(state.range(0)));
     for (auto _ : state)
         Load(corpus);
-    state.counters["loads/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                   benchmark::Counter::kIsRate);
+    state.counters["loads/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["bytes"] = static_cast<double>(corpus.container.size());
     state.counters["forms"] = static_cast<double>(Dict().GetAllNodesCount(Node::kFormNode));
 }
@@ -152,9 +182,10 @@ void BM_Paradigms(benchmark::State& state) {
 
 }  // namespace
 
-// Argument 0: the development dictionary; 1: the synthetic 100,000-lemma dictionary.
-BENCHMARK(BM_Load)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Search)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Paradigms)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Argument 0: the development dictionary; 1: the synthetic 100,000-lemma dictionary;
+// 2: the Bulgarian dictionary (data/dictionary/bg.dict, compressed).
+BENCHMARK(BM_Load)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Paradigms)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

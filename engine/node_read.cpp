@@ -86,13 +86,15 @@ void ReadTree(Node& start, DictInputBase& in, RecurseInfo* info, unsigned char l
         if (info)
             info->IncNodeIndex();
         const bool drop = !allowWords && type == Node::kWordNode;
-        while (frames.back().dropped && d == frames.back().level) {
+        while (frames.size() > 1 && frames.back().dropped && d == frames.back().level) {
             CloseFrame(frames.back());
             frames.pop_back();
         }
         Frame& parent = frames.back();
         bool attached = false;
-        if (!drop) {
+        // Nothing is attached to a dropped word record (its sub-node would be some
+        // ending tree of the table) nor beside one that replaced the tree's start.
+        if (!drop && !parent.dropped) {
             Node* link = d > parent.level ? parent.node->AddSubNode(node, info)
                                           : parent.node->AddNextNode(node, info);
             attached = link != nullptr;

@@ -62,11 +62,17 @@ bool WordNode::SearchSelf(SearchStruct& search, RecurseInfo* info, bool& stop) c
     if (search.Flags.SkipPlusWords &&
         TreeDictionary::GetInstance()->GetWordInfoIndex('+', this) != 0xFFFF)
         return false;
+    // The walk state names this lemma while its ending tree is walked, and only then:
+    // a form node met anywhere else in the word tree belongs to no lemma.
+    const WordNode* outerWord = search.CurrentWord;
+    const short outerLength = search.CurrentCommonLength;
     search.CurrentWord = this;
     search.CurrentCommonLength = search.Pos;
     bool found = false;
     if (const Node* endings = GetSubNode(info))
         found = endings->SearchWord(search, info);
+    search.CurrentWord = outerWord;
+    search.CurrentCommonLength = outerLength;
     if (search.OnlyWord == this)
         stop = true;
     return found;
@@ -84,7 +90,7 @@ bool FormNode::SearchSelf(SearchStruct& search, RecurseInfo*, bool& stop) const 
             acceptable = false;
     }
     bool found = false;
-    if (acceptable && search.Word[search.Pos] == 0)
+    if (acceptable && search.CurrentWord && search.Word[search.Pos] == 0)
         found = search.AddResult(search.CurrentWord, this,
                                  static_cast<unsigned short>(search.CurrentCommonLength));
     if (search.Flags.MainFormsOnly && IsMainForm())

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -11,9 +12,12 @@
 #include <QTest>
 #include <cstring>
 
+#include "analysis/text_analyzer.h"
+#include "analysis/unknown_words_analyzer.h"
 #include "app/about_dialog.h"
 #include "app/app_resources.h"
 #include "app/dict_mdi_client.h"
+#include "app/enter_word_dialog.h"
 #include "app/input_word_dialog.h"
 #include "app/mem_combo_box.h"
 #include "app/option_pages.h"
@@ -21,6 +25,8 @@
 #include "app/resource_id.h"
 #include "app/scrolling_bitmap.h"
 #include "app/splash.h"
+#include "app/text_analyze_dialog.h"
+#include "app/unknown_words_analyze_dialog.h"
 #include "app_test_util.h"
 #include "config/config_names.h"
 #include "settings/history_list.h"
@@ -255,7 +261,112 @@ class DialogsTest : public QObject {
         QCOMPARE(stored.Bytes(), o.Bytes());
     }
 
+    void enterWordDialog_data() {
+        QTest::addColumn<int>("suggestions");
+        QTest::addColumn<bool>("withDictionary");
+        QTest::newRow("unknown, no dictionary") << 0 << false;
+        QTest::newRow("ambiguous, dictionary") << 2 << true;
+    }
+    void enterWordDialog() {
+        QFETCH(int, suggestions);
+        QFETCH(bool, withDictionary);
+        const std::string context = "... kosa ...";  // not owned by the info
+        AmbigousWordInfo info("kosa", context.c_str());
+        if (suggestions)
+            info.AddSuggestion(W("коса").c_str());
+        if (suggestions > 1)
+            info.AddSuggestion(W("косa").c_str());
+        UserDictionary dictionary;
+        TEnterWordDialog dialog(nullptr, &info, withDictionary ? &dictionary : nullptr);
+        QCOMPARE(dialog.windowTitle(),
+                 suggestions ? QString("Ambigous word") : QString("Unknown word"));
+        QCOMPARE(FindControl<QLineEdit>(&dialog, 202)->text(), QString("kosa"));
+        QCOMPARE(FindControl<QLineEdit>(&dialog, 201)->text(), QString("kosa"));
+        auto* list = FindControl<QListWidget>(&dialog, 204);
+        QCOMPARE(list->isEnabled(), suggestions > 0);
+        if (!suggestions)
+            QCOMPARE(list->item(0)->text(), QString("(none)"));
+        QCOMPARE(FindControl<QPushButton>(&dialog, 206)->isEnabled(), withDictionary);
+        QCOMPARE(FindControl<QPushButton>(&dialog, 207)->isEnabled(), withDictionary);
+
+        // Cancel leaves the answer as it was.
+        WhenModal<TEnterWordDialog>(
+            [](TEnterWordDialog* d) { FindControl<QPushButton>(d, 2)->click(); });
+        QCOMPARE(dialog.exec(), 2);
+        QCOMPARE(int(info.SelectedIndex), -1);
+
+        if (!suggestions) {
+            // Replace without editing keeps the word.
+            WhenModal<TEnterWordDialog>(
+                [](TEnterWordDialog* d) { FindControl<QPushButton>(d, 205)->click(); });
+            QCOMPARE(dialog.exec(), 205);
+            QCOMPARE(std::string(info.Word), std::string("kosa"));
+            return;
+        }
+        // A double click on the second suggestion picks it.
+        WhenModal<TEnterWordDialog>([](TEnterWordDialog* d) {
+            auto* l = FindControl<QListWidget>(d, 204);
+            l->setCurrentRow(1);
+            emit l->itemDoubleClicked(l->item(1));
+        });
+        QCOMPARE(dialog.exec(), 205);
+        QCOMPARE(int(info.SelectedIndex), 1);
+        QCOMPARE(std::string(info.Word), W("косa"));
+    }
+
+    void enterWordAddRemembersTheReplacement() {
+        AmbigousWordInfo info("kniga", "");
+        UserDictionary dictionary;
+        TEnterWordDialog dialog(nullptr, &info, &dictionary);
+        WhenModal<TEnterWordDialog>([](TEnterWordDialog* d) {
+            FindControl<QLineEdit>(d, 201)->setText(QString::fromUtf8("книга"));
+            FindControl<QPushButton>(d, 206)->click();
+        });
+        QCOMPARE(dialog.exec(), 206);
+        QCOMPARE(int(dictionary.GetCount()), 1);
+        const UserDictEntry* entry = dictionary.FindWord("kniga");
+        QVERIFY(entry);
+        QCOMPARE(std::string(entry->GetReplacement()), W("книга"));
+        QCOMPARE(std::string(info.Word), W("книга"));
+    }
+
+    void textAnalysisOptions() {
+        TextAnalyzer analyzer;
+        analyzer.DescType = 2;
+        analyzer.ShowStatistics = false;
+        TTextAnalyzeDialog dialog(nullptr, &analyzer);
+        QVERIFY(FindControl<QRadioButton>(&dialog, 127)->isChecked());
+        WhenModal<TTextAnalyzeDialog>([](TTextAnalyzeDialog* d) {
+            FindControl<QCheckBox>(d, 122)->setChecked(true);
+            FindControl<QRadioButton>(d, 125)->setChecked(true);
+            FindControl<QPushButton>(d, 1)->click();
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(analyzer.ShowStatistics);
+        QCOMPARE(int(analyzer.DescType), 0);
+    }
+
+    void wordOccurrenceOptions() {
+        UnknownWordsAnalyzer analyzer;
+        analyzer.KnownWords = false;
+        analyzer.MainFormsOnly = true;
+        TUnknownWordsAnalyzeDialog dialog(nullptr, &analyzer);
+        auto* mains = FindControl<QCheckBox>(&dialog, 113);
+        QVERIFY(!mains->isEnabled());  // only for known words
+        FindControl<QRadioButton>(&dialog, 111)->click();
+        QVERIFY(mains->isEnabled());
+        FindControl<QRadioButton>(&dialog, 112)->click();
+        QVERIFY(!mains->isEnabled());
+        // Main forms only is kept only together with known words.
+        WhenModal<TUnknownWordsAnalyzeDialog>(
+            [](TUnknownWordsAnalyzeDialog* d) { FindControl<QPushButton>(d, 1)->click(); });
+        dialog.exec();
+        QVERIFY(!analyzer.KnownWords);
+        QVERIFY(!analyzer.MainFormsOnly);
+    }
+
   private:
+    static std::string W(const char* utf8) { return tolkara::Utf8ToCp1251(utf8); }
     tolkara::test::TempStore store_;
 };
 

@@ -1,11 +1,18 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "app/alphabet_window.h"
+#include "app/analyze_dialog.h"
 #include "app/app_resources.h"
 #include "app/command_ids.h"
 #include "app/dict_app.h"
@@ -14,9 +21,11 @@
 #include "app/dict_mdi_child.h"
 #include "app/dict_mdi_client.h"
 #include "app/dict_word_list_window.h"
+#include "app/font_convert.h"
 #include "app/input_word_dialog.h"
 #include "app/mem_combo_box.h"
 #include "app/resource_id.h"
+#include "app/text_analyze_dialog.h"
 #include "app/text_convert.h"
 #include "app_test_util.h"
 #include "config/config_names.h"
@@ -80,7 +89,7 @@ class DictionaryWindowsTest : public QObject {
         });
         QVERIFY(Frame()->Dispatch(CM_STATISTICS));
         QCOMPARE(title, QString("Statistics"));
-        QCOMPARE(text, QString("Words: 7\nForms: 13\n"));
+        QCOMPARE(text, QString("Words: 8\nForms: 15\n"));
     }
 
     void searchWordShowsFoundFormsThenTheParadigm() {
@@ -165,7 +174,16 @@ class DictionaryWindowsTest : public QObject {
         QCOMPARE(Rows(words, 1), QStringList{U("прил.")});
         QCOMPARE(Rows(words, 2), QStringList{U("цвят")});
         SelectTab(alphabet, U("с"));
-        QCOMPARE(Rows(words, 0), QStringList{U("София")});  // a capital lemma
+        // A capital lemma, and a lemma listed with its "+" information.
+        QCOMPARE(Rows(words, 0), (QStringList{U("смея се"), U("София")}));
+        // Picking it searches only the part before the blank.
+        words->setCurrentItem(words->topLevelItem(0));
+        QCOMPARE(ResultLists().size(), 1);
+        QVERIFY(TitleOf(ResultLists()[0]).startsWith(U("Paradigm - смея ")));
+        QCOMPARE(Rows(ResultLists()[0], 0).value(0), U("сме|я"));
+        for (QMdiSubWindow* w : ResultChildren())
+            w->close();
+        QCOMPARE(ResultLists().size(), 0);
 
         // Picking a lemma fills a result window with that lemma's main forms only; the
         // next pick reuses the window.
@@ -244,6 +262,176 @@ class DictionaryWindowsTest : public QObject {
         const QList<TDictListWindow*> lists = ResultLists();
         QCOMPARE(lists[0]->font().pixelSize(), 23);
         QVERIFY(lists[1]->font().pixelSize() != 23);
+    }
+
+    void analyzeDialogOnAFirstStart() {
+        Start();
+        WhenModal<TAnalyzeDialog>([](TAnalyzeDialog* d) {
+            QCOMPARE(d->windowTitle(), QString("Analyze file"));
+            auto* type = FindControl<QComboBox>(d, 105);
+            QCOMPARE(type->count(), 6);
+            QCOMPARE(type->currentText(), QString("Text analysis"));
+            QCOMPARE(FindControl<QComboBox>(d, 107)->currentText(), QString("No conversion"));
+            QCOMPARE(FindControl<QComboBox>(d, 108)->currentText(), QString("No conversion"));
+            auto* source = FindControl<QComboBox>(d, 101);
+            QVERIFY(source->currentText().isEmpty());
+            QCOMPARE(source->count(), 10);
+            // All word forms has no settings; the Latin conversion fixes its encodings.
+            type->setCurrentIndex(5);
+            QVERIFY(!FindControl<QPushButton>(d, 106)->isEnabled());
+            type->setCurrentIndex(3);
+            QVERIFY(FindControl<QPushButton>(d, 106)->isEnabled());
+            QVERIFY(!FindControl<QComboBox>(d, 107)->isEnabled());
+            QVERIFY(!FindControl<QComboBox>(d, 108)->isEnabled());
+            FindControl<QPushButton>(d, 2)->click();
+        });
+        QVERIFY(Frame()->Dispatch(CM_FILEANALYZE));
+        TRegConfigFile file(_AnalyzeConfigName);
+        QVERIFY(!file.HasValue("Analyze", "Type"));  // Cancel saves nothing
+    }
+
+    void analyzeRunsTheChosenAnalysis() {
+        Start();
+        QTemporaryDir dir;
+        const QString source = dir.filePath(U("текст.txt"));
+        const QString result = dir.filePath("forms.txt");
+        {
+            QFile f(source);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(W("Думата е дума.\r\n").c_str());
+        }
+        // The file choice is scripted: Browse answers with these names.
+        struct Chooser : tolkara::FileChooser {
+            bool Choose(QWidget*, const tolkara::FileChoiceRequest& request,
+                        QString& chosen) override {
+                chosen = request.Open ? source : result;
+                return true;
+            }
+            QString source, result;
+        } chooser;
+        chooser.source = source;
+        chooser.result = result;
+        tolkara::SetFileChooser(&chooser);
+        WhenModal<TAnalyzeDialog>([](TAnalyzeDialog* d) {
+            FindControl<QPushButton>(d, 102)->click();
+            FindControl<QPushButton>(d, 104)->click();
+            FindControl<QComboBox>(d, 105)->setCurrentIndex(5);  // All word forms
+            FindControl<QComboBox>(d, 108)->setCurrentIndex(4);  // UTF-8
+            FindControl<QPushButton>(d, 1)->click();
+        });
+        QVERIFY(Frame()->Dispatch(CM_FILEANALYZE));
+        tolkara::SetFileChooser(nullptr);
+        QFile out(result);
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(out.readAll());
+        QVERIFY2(text.contains(U("думата")), qPrintable(text));
+        QVERIFY2(text.contains(U("думи")), qPrintable(text));
+
+        TRegConfigFile file(_AnalyzeConfigName);
+        QCOMPARE(file.ReadInteger("Analyze", "Type", 0), 5);
+        QCOMPARE(tolkara::ToQString(file.ReadString("Analyze", "SourceFile0", "")), source);
+        QCOMPARE(tolkara::ToQString(file.ReadString("Analyze", "DestFile", "")), result);
+    }
+
+    void analyzeHistoryAndErrors() {
+        Start();
+        {
+            TRegConfigFile file(_AnalyzeConfigName);
+            for (int i = 0; i < 10; ++i)
+                file.WriteString("Analyze", "SourceFile" + std::to_string(i),
+                                 "/old/" + std::to_string(i));
+        }
+        const QString destination = QDir::temp().filePath("tolkara-analyze-test.txt");
+        QString title, text;
+        auto runWith = [&](const QString& name) {
+            WhenModal<TAnalyzeDialog>([name, destination](TAnalyzeDialog* d) {
+                FindControl<QComboBox>(d, 101)->setEditText(name);
+                FindControl<QComboBox>(d, 103)->setEditText(destination);
+                FindControl<QPushButton>(d, 1)->click();
+            });
+            WhenModal<QMessageBox>([&](QMessageBox* box) {
+                title = box->windowTitle();
+                text = box->text();
+                box->accept();
+            });
+            QVERIFY(Frame()->Dispatch(CM_FILEANALYZE));
+        };
+        // A new name becomes entry 0; entry 8 moves to 9.
+        runWith("/missing/new.txt");
+        QCOMPARE(title, QString("Error"));
+        QCOMPARE(text, QString("Cannot open source file"));
+        {
+            TRegConfigFile file(_AnalyzeConfigName);
+            QCOMPARE(QString::fromStdString(file.ReadString("Analyze", "SourceFile0", "")),
+                     QString("/missing/new.txt"));
+            QCOMPARE(QString::fromStdString(file.ReadString("Analyze", "SourceFile9", "")),
+                     QString("/old/8"));
+        }
+        // A name already in the history keeps the order but becomes the last name.
+        runWith("/old/3");
+        {
+            TRegConfigFile file(_AnalyzeConfigName);
+            QCOMPARE(QString::fromStdString(file.ReadString("Analyze", "SourceFile", "")),
+                     QString("/old/3"));
+            QCOMPARE(QString::fromStdString(file.ReadString("Analyze", "SourceFile0", "")),
+                     QString("/missing/new.txt"));
+            QCOMPARE(QString::fromStdString(file.ReadString("Analyze", "SourceFile4", "")),
+                     QString("/old/3"));
+        }
+        // A destination in a folder that does not exist.
+        title.clear();
+        QTemporaryDir dir;
+        const QString readable = dir.filePath("source.txt");
+        {
+            QFile f(readable);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(W("дума\r\n").c_str());
+        }
+        WhenModal<TAnalyzeDialog>([readable](TAnalyzeDialog* d) {
+            FindControl<QComboBox>(d, 101)->setEditText(readable);
+            FindControl<QComboBox>(d, 103)->setEditText("/no/such/folder/out.txt");
+            FindControl<QPushButton>(d, 1)->click();
+        });
+        WhenModal<QMessageBox>([&](QMessageBox* box) {
+            text = box->text();
+            box->accept();
+        });
+        QVERIFY(Frame()->Dispatch(CM_FILEANALYZE));
+        QCOMPARE(text, QString("Cannot open destination file"));
+        QFile::remove(destination);
+    }
+
+    void analysisSettingsAbandonedWithCancel() {
+        Start();
+        WhenModal<TAnalyzeDialog>([](TAnalyzeDialog* d) {
+            FindControl<QComboBox>(d, 105)->setCurrentIndex(0);
+            WhenModal<TTextAnalyzeDialog>([d](TTextAnalyzeDialog* options) {
+                FindControl<QCheckBox>(options, 122)->setChecked(true);
+                FindControl<QPushButton>(options, 1)->click();
+                WhenModal<TAnalyzeDialog>(
+                    [](TAnalyzeDialog* again) { FindControl<QPushButton>(again, 2)->click(); });
+            });
+            FindControl<QPushButton>(d, 106)->click();
+        });
+        QVERIFY(Frame()->Dispatch(CM_FILEANALYZE));
+        TRegConfigFile file(_AnalyzeConfigName);
+        QVERIFY(!file.HasValue("TextAnalyze", "ShowStatistics"));
+    }
+
+    void screenshotOfTheMainWindow() {
+        // A picture of the program at work, kept as a build artefact.
+        Options::GetInstance().SetAccentedFont(true);
+        Start();
+        Frame()->resize(1000, 640);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSize(9);
+        Options::GetInstance().SetFont(tolkara::LogFontFromFont(font));
+        Client()->FontChanged();
+        Client()->SearchWord(W("думата").c_str(), ShowWordFlags());
+        QTest::qWait(50);
+        const QPixmap shot = Frame()->grab();
+        QVERIFY(!shot.isNull());
+        QVERIFY(shot.save(QStringLiteral(TOLKARA_SCREENSHOT_FILE)));
     }
 
   private:

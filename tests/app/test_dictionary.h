@@ -5,7 +5,7 @@
 //   д: дума (noun; дума, думи, думата), дом (noun; дом, домове)
 //   к: коса (two homonyms: hair, scythe; коса, коси)
 //   б: бял (adjective; бял, бяла, бели)
-//   с: София (capital; one form)
+//   с: София (capital; one form), смея се (a reflexive verb: "+" information)
 // with stress on every form, word and form descriptions, and one comment.
 #include <string>
 

@@ -17,8 +17,8 @@ const char kText[] = "Стола и маса.\nЧовекът чете.\n";
 TEST_F(CliTest, AnalyzeFileToFileAndStandardStreams) {
     Dir().Write("text.txt", kText);
     const std::string out = Dir().File("result.txt");
-    RunResult r = Cli({"analyze", "text", Dir().File("text.txt"), out, "--input-encoding", "utf-8",
-                       "--output-encoding", "utf-8"});
+    RunResult r = DevCli({"analyze", "text", Dir().File("text.txt"), out, "--input-encoding",
+                          "utf-8", "--output-encoding", "utf-8"});
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Out, "");
     const std::string expected =
@@ -26,8 +26,9 @@ TEST_F(CliTest, AnalyzeFileToFileAndStandardStreams) {
     EXPECT_EQ(Dir().Read("result.txt"), expected);
 
     // The same through standard input and output, the analysis chosen by number.
-    r = Cli({"analyze", "0", "-", "-", "--input-encoding", "utf-8", "--output-encoding", "utf-8"},
-            kText);
+    r = DevCli(
+        {"analyze", "0", "-", "-", "--input-encoding", "utf-8", "--output-encoding", "utf-8"},
+        kText);
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Out, expected);
     EXPECT_EQ(r.Err, "");
@@ -55,23 +56,23 @@ TEST_F(CliTest, AnalyzeOptionsAsFlags) {
         args.insert(args.end(), c.args.begin(), c.args.end());
         args.insert(args.end(),
                     {src, "-", "--input-encoding", "utf-8", "--output-encoding", "utf-8"});
-        RunResult r = Cli(args);
+        RunResult r = DevCli(args);
         EXPECT_EQ(r.Status, 0) << c.args[0] << ": " << r.Err;
         EXPECT_EQ(r.Out, c.output) << c.args[0];
     }
 }
 
 TEST_F(CliTest, AnalyzeLatinConversionWritesCodePage1251) {
-    RunResult r = Cli({"analyze", "latin", "-", "-"}, "chovekat chete.\n");
+    RunResult r = DevCli({"analyze", "latin", "-", "-"}, "chovekat chete.\n");
     EXPECT_EQ(r.Status, 0) << r.Err;
     // "човекът чете." in code page 1251, the source's own line end kept.
     EXPECT_EQ(r.Out, "\xF7\xEE\xE2\xE5\xEA\xFA\xF2 \xF7\xE5\xF2\xE5.\n");
     // Without a terminal on standard input, --prompt asks nothing and says so.
-    r = Cli({"analyze", "latin", "--prompt", "-", "-"}, "chete\n");
+    r = DevCli({"analyze", "latin", "--prompt", "-", "-"}, "chete\n");
     EXPECT_NE(r.Status, 0);
     EXPECT_NE(r.Err.find("--prompt"), std::string::npos) << r.Err;
     Dir().Write("latin.txt", "chete\n");
-    r = Cli({"analyze", "latin", "--prompt", Dir().File("latin.txt"), "-"});
+    r = DevCli({"analyze", "latin", "--prompt", Dir().File("latin.txt"), "-"});
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_NE(r.Err.find("standard input is not a terminal"), std::string::npos) << r.Err;
 }
@@ -81,12 +82,12 @@ TEST_F(CliTest, AnalyzePromptsOnTheTerminal) {
     // the terminal goes into the result.
     Dir().Write("latin.txt", "duma chete\n");
     RunResult r =
-        Cli({"analyze", "latin", "--prompt", Dir().File("latin.txt"), "-"}, "r мисъл\n", true);
+        DevCli({"analyze", "latin", "--prompt", Dir().File("latin.txt"), "-"}, "r мисъл\n", true);
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Out, "\xEC\xE8\xF1\xFA\xEB \xF7\xE5\xF2\xE5\n");
     EXPECT_NE(r.Err.find("duma"), std::string::npos) << r.Err;
     // Without --prompt nothing is asked, even on a terminal.
-    r = Cli({"analyze", "latin", Dir().File("latin.txt"), "-"}, "r мисъл\n", true);
+    r = DevCli({"analyze", "latin", Dir().File("latin.txt"), "-"}, "r мисъл\n", true);
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Err, "");
     EXPECT_EQ(r.Out.find("\xEC\xE8\xF1\xFA\xEB"), std::string::npos);
@@ -125,13 +126,13 @@ TEST_F(CliTest, AnalyzeResultCodesAndMessages) {
     for (const Case& c : cases) {
         Strings args = {"analyze"};
         args.insert(args.end(), c.args.begin(), c.args.end());
-        RunResult r = Cli(args, "");
+        RunResult r = DevCli(args, "");
         EXPECT_EQ(r.Status, c.status) << c.message;
         EXPECT_NE(r.Err.find(c.message), std::string::npos) << r.Err;
     }
     // The source stays as it was when it is also named as the destination.
     EXPECT_EQ(Dir().Read("text.txt"), kText);
-    RunResult r = Cli({"analyze", "text", "-", "-"}, "");
+    RunResult r = DevCli({"analyze", "text", "-", "-"}, "");
     EXPECT_EQ(r.Status, 2) << r.Err;
 }
 
@@ -141,23 +142,23 @@ TEST_F(CliTest, AnalyzeSettingsAreDefaultsAndSavedOnlyOnRequest) {
     const std::string utf8Result = "и\r\n\r\n";
     const std::string cp1251Result = "\xE8\r\n\r\n";
     // Options given without --save are used once and not kept.
-    RunResult r = Cli({"analyze", "occurrences", "--no-line-numbers", "--input-encoding", "utf-8",
-                       "--output-encoding", "utf-8", src, "-"});
+    RunResult r = DevCli({"analyze", "occurrences", "--no-line-numbers", "--input-encoding",
+                          "utf-8", "--output-encoding", "utf-8", src, "-"});
     EXPECT_EQ(r.Out, utf8Result) << r.Err;
-    r = Cli({"analyze", "occurrences", "--input-encoding", "utf-8", src, "-"});
+    r = DevCli({"analyze", "occurrences", "--input-encoding", "utf-8", src, "-"});
     EXPECT_EQ(r.Out, "\xE8 : 1\r\n\r\n") << r.Err;
 
     // With --save they become the stored settings of that analysis...
-    r = Cli({"analyze", "occurrences", "--save", "--no-line-numbers", "--input-encoding", "utf-8",
-             "--output-encoding", "utf-8", src, Dir().File("out.txt")});
+    r = DevCli({"analyze", "occurrences", "--save", "--no-line-numbers", "--input-encoding",
+                "utf-8", "--output-encoding", "utf-8", src, Dir().File("out.txt")});
     EXPECT_EQ(r.Status, 0) << r.Err;
-    r = Cli({"analyze", "occurrences", src, "-"});
+    r = DevCli({"analyze", "occurrences", src, "-"});
     EXPECT_EQ(r.Out, utf8Result) << r.Err;
     // ...and a flag still overrides them.
-    r = Cli({"analyze", "occurrences", "--output-encoding", "none", src, "-"});
+    r = DevCli({"analyze", "occurrences", "--output-encoding", "none", src, "-"});
     EXPECT_EQ(r.Out, cp1251Result) << r.Err;
     // The other analyses keep their own settings.
-    r = Cli({"analyze", "frequency", src, "-"});
+    r = DevCli({"analyze", "frequency", src, "-"});
     EXPECT_EQ(r.Status, 0);
     EXPECT_EQ(r.Out.find("маса"), std::string::npos) << "frequency took the saved encodings";
 

@@ -21,6 +21,13 @@ class CliTest : public ::testing::Test {
                            {"HOME", dir_.Path()}},
                           terminalInput);
     }
+    // dict-cli on the development dictionary (built from tests/fixtures/cli), whose
+    // every word the tests know, instead of the built-in one.
+    RunResult DevCli(std::vector<std::string> args, const std::string& input = {},
+                     bool terminalInput = false) const {
+        args.insert(args.begin(), {"--dict", DEV_DICTIONARY});
+        return Cli(args, input, terminalInput);
+    }
     const TempDir& Dir() const { return dir_; }
     std::string SettingsFile() const { return dir_.File("settings.ini"); }
 

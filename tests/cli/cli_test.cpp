@@ -1,5 +1,5 @@
-// dict-cli lookup, list and stats, run as a user runs them: on the built-in
-// development dictionary, on a dictionary built here, and on broken ones.
+// dict-cli lookup, list and stats, run as a user runs them: on the development
+// dictionary, on the built-in one, on a dictionary built here, and on broken ones.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,7 +27,7 @@ const Strings kTableLines = {
 };
 
 TEST_F(CliTest, LookupShowsTitleFoundFormsAndParadigm) {
-    RunResult r = Cli({"lookup", "стол"});
+    RunResult r = DevCli({"lookup", "стол"});
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(Lines(r.Out), kTableLines);
     EXPECT_EQ(r.Err, "");
@@ -35,7 +35,7 @@ TEST_F(CliTest, LookupShowsTitleFoundFormsAndParadigm) {
 
 TEST_F(CliTest, LookupOfTwoLemmasAndOfTwoFormsOfOneLemma) {
     // "чета" is a noun and a verb; "стола" is two forms of one lemma.
-    RunResult r = Cli({"lookup", "--no-paradigm", "чета", "стола"});
+    RunResult r = DevCli({"lookup", "--no-paradigm", "чета", "стола"});
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(Lines(r.Out), (Strings{
                                 "Paradigm - чета : съществително име, женски род",
@@ -52,7 +52,7 @@ TEST_F(CliTest, LookupOfTwoLemmasAndOfTwoFormsOfOneLemma) {
 
 TEST_F(CliTest, LookupTitleOfLemmaWithEmptyStemAndRareForms) {
     // "хора" shares no letter with the other forms of "човек": the stem is empty.
-    RunResult r = Cli({"lookup", "хора"});
+    RunResult r = DevCli({"lookup", "хора"});
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(Lines(r.Out), (Strings{
                                 "Paradigm - човек : съществително име, мъжки род",
@@ -69,12 +69,12 @@ TEST_F(CliTest, LookupTitleOfLemmaWithEmptyStemAndRareForms) {
 
 TEST_F(CliTest, LookupIgnoresCaseAndStressMarksOfTheInput) {
     for (const char* word : {"СТОЛ", "Стол", "сто́л", "ст|ол", "сто\xcc\x80л"}) {
-        RunResult r = Cli({"lookup", word});
+        RunResult r = DevCli({"lookup", word});
         EXPECT_EQ(r.Status, 0) << word << ": " << r.Err;
         EXPECT_EQ(Lines(r.Out), kTableLines) << word;
     }
     // The grave accented letters of Bulgarian are searched as their plain vowels.
-    RunResult r = Cli({"lookup", "--no-paradigm", "смѐя"});
+    RunResult r = DevCli({"lookup", "--no-paradigm", "смѐя"});
     EXPECT_EQ(r.Status, 0) << r.Err;
     ASSERT_FALSE(Lines(r.Out).empty());
     EXPECT_EQ(Lines(r.Out)[0], "Paradigm - смея : глагол, несвършен вид");
@@ -103,7 +103,7 @@ TEST_F(CliTest, LookupFlagsOverrideTheDisplayOptions) {
         Strings args = {"lookup"};
         args.insert(args.end(), c.flags.begin(), c.flags.end());
         args.push_back("стол");
-        RunResult r = Cli(args);
+        RunResult r = DevCli(args);
         ASSERT_EQ(r.Status, 0) << c.flags[0] << ": " << r.Err;
         const Strings out = Lines(r.Out);
         for (const std::string& line : c.lines)
@@ -112,9 +112,9 @@ TEST_F(CliTest, LookupFlagsOverrideTheDisplayOptions) {
                 << r.Out;
     }
     // Rarity: shown by default, left out with --no-rarity.
-    RunResult rare = Cli({"lookup", "--no-paradigm", "--no-rarity", "човеци"});
+    RunResult rare = DevCli({"lookup", "--no-paradigm", "--no-rarity", "човеци"});
     EXPECT_EQ(Lines(rare.Out).at(1), "* чов|еци : множествено число, нечленувано");
-    RunResult shown = Cli({"lookup", "--no-paradigm", "--rarity", "човеци"});
+    RunResult shown = DevCli({"lookup", "--no-paradigm", "--rarity", "човеци"});
     EXPECT_EQ(Lines(shown.Out).at(1), "* чов|еци : множествено число, нечленувано; остаряла форма");
 }
 
@@ -127,26 +127,26 @@ TEST_F(CliTest, LookupReadsTheStoredOptions) {
         TRegConfigFile store(_ConfigName);
         options.Save(store);
     }
-    RunResult r = Cli({"lookup", "стол"});
+    RunResult r = DevCli({"lookup", "стол"});
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(Lines(r.Out),
               (Strings{"Paradigm - стол : съществително име, мъжки род", "* стол : същ. м.р."}));
     // --settings names another store: there the defaults hold.
-    r = Cli({"--settings", Dir().File("other.ini"), "lookup", "стол"});
+    r = DevCli({"--settings", Dir().File("other.ini"), "lookup", "стол"});
     EXPECT_EQ(Lines(r.Out), kTableLines);
     // A flag still wins over the stored record.
-    r = Cli({"lookup", "--paradigm", "--accents", "стол"});
+    r = DevCli({"lookup", "--paradigm", "--accents", "стол"});
     EXPECT_EQ(Lines(r.Out).size(), 8u);
     EXPECT_EQ(Lines(r.Out)[1], "* ст|ол : същ. м.р.");
 }
 
 TEST_F(CliTest, WordNotFound) {
-    RunResult r = Cli({"lookup", "дума"});
+    RunResult r = DevCli({"lookup", "дума"});
     EXPECT_EQ(r.Status, 1);
     EXPECT_EQ(r.Out, "");
     EXPECT_EQ(r.Err, "dict-cli: Word not found: дума\n");
     // The words that are found are still shown; the status tells of the missing one.
-    r = Cli({"lookup", "--no-paradigm", "дума", "добре"});
+    r = DevCli({"lookup", "--no-paradigm", "дума", "добре"});
     EXPECT_EQ(r.Status, 1);
     EXPECT_EQ(Lines(r.Out), (Strings{"Paradigm - добре : наречие", "* добр|е : неизменяема дума"}));
     EXPECT_NE(r.Err.find("Word not found: дума"), std::string::npos);
@@ -189,8 +189,8 @@ TEST_F(CliTest, HelpOfTheProgramAndOfEveryCommand) {
     }
 }
 
-TEST_F(CliTest, StatsOfTheBuiltInDictionary) {
-    RunResult r = Cli({"stats"});
+TEST_F(CliTest, StatsOfTheDevelopmentDictionary) {
+    RunResult r = DevCli({"stats"});
     EXPECT_EQ(r.Status, 0) << r.Err;
     const Strings lines = Lines(r.Out);
     ASSERT_EQ(lines.size(), 5u) << r.Out;
@@ -200,8 +200,22 @@ TEST_F(CliTest, StatsOfTheBuiltInDictionary) {
     EXPECT_NE(lines[4].find("words 14, forms 56"), std::string::npos);
 }
 
+// Without --dict the program answers from the Bulgarian dictionary built into it.
+TEST_F(CliTest, TheBuiltInDictionaryIsTheBulgarianDictionary) {
+    RunResult r = Cli({"lookup", "--no-paradigm", "столове"});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(Lines(r.Out), (Strings{"Paradigm - стол : съществително име, мъжки род",
+                                     "* столов|е : множествено число, нечленувано"}));
+    r = Cli({"stats"});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    const Strings lines = Lines(r.Out);
+    ASSERT_FALSE(lines.empty());
+    ASSERT_EQ(lines[0].rfind("Words: ", 0), 0u) << r.Out;
+    EXPECT_GT(std::stol(lines[0].substr(7)), 50000) << r.Out;
+}
+
 TEST_F(CliTest, ListOfALetterWithGrammarAndComments) {
-    RunResult r = Cli({"list", "С"});
+    RunResult r = DevCli({"list", "С"});
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(Lines(r.Out), (Strings{
                                 "Word\tGrammar\tComments",
@@ -211,26 +225,26 @@ TEST_F(CliTest, ListOfALetterWithGrammarAndComments) {
                             }));
     // A letter whose lemmas hang below a chain of letters, and a lemma with an empty
     // stem filed under the first letter of its main form.
-    r = Cli({"list", "--no-header", "--long", "ч"});
+    r = DevCli({"list", "--no-header", "--long", "ч"});
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(Lines(r.Out), (Strings{
                                 "чета\tсъществително име, женски род\t",
                                 "чета\tглагол, несвършен вид\tпрех.",
                                 "човек\tсъществително име, мъжки род\t",
                             }));
-    r = Cli({"list"});
+    r = DevCli({"list"});
     EXPECT_EQ(r.Status, 0);
     EXPECT_EQ(Lines(r.Out), Strings{"смякчбд"});
-    r = Cli({"list", "ъ"});
+    r = DevCli({"list", "ъ"});
     EXPECT_EQ(r.Status, 1);
     EXPECT_NE(r.Err.find("no words beginning with 'ъ'"), std::string::npos);
 }
 
 TEST_F(CliTest, ListShowsStressOnlyWithAccentMarks) {
-    RunResult r = Cli({"list", "--no-header", "--accent-marks", "я"});
+    RunResult r = DevCli({"list", "--no-header", "--accent-marks", "я"});
     EXPECT_EQ(Lines(r.Out), Strings{"я\xcc\x81"
                                     "бълка\tсъщ. ж.р.\t"});
-    r = Cli({"list", "--no-header", "я"});
+    r = DevCli({"list", "--no-header", "я"});
     EXPECT_EQ(Lines(r.Out), Strings{"ябълка\tсъщ. ж.р.\t"});
 }
 

@@ -11,6 +11,7 @@
 #include "dictstore/block_provider.h"
 #include "dictstore/container_writer.h"
 #include "dictstore/dictionary_loader.h"
+#include "engine/search_struct.h"
 #include "engine/tree_dictionary.h"
 #include "random_lexicon.h"
 #include "textutil/cp1251.h"
@@ -123,6 +124,28 @@ TEST(DictBuild, TextLexiconBuildsTheSameBytesEveryTime) {
     EXPECT_TRUE(VerifyLoadedDictionary(lex));
 }
 
+TEST(DictBuild, SectionFlagsLeaveDataOut) {
+    // Only the trees: word and form nodes without data, no tables.
+    RandomLexicon lex = MakeRandomLexicon(21, 300);
+    BuildOptions options;
+    options.flags = 0;
+    const Bytes bare = Build(lex, options);
+    EXPECT_EQ(bare[7], FileHeader::kCompressed);
+    ASSERT_TRUE(LoadIntoEngine(bare));
+    TreeDictionary& dict = *TreeDictionary::GetInstance();
+    EXPECT_EQ(dict.GetAllNodesCount(Node::kWordNode), static_cast<long>(lex.lemmas.size()));
+    EXPECT_EQ(dict.GetAllNodesCount(Node::kFormNode), static_cast<long>(lex.FormCount()));
+    for (const LexLemma& l : lex.lemmas) {
+        for (const LexForm& f : l.forms) {
+            SearchStruct search(LowerCp1251(f.text).c_str(), SearchFlags());
+            ASSERT_TRUE(dict.SearchWord(search, false)) << Cp1251ToUtf8(f.text);
+            const FormNode* form = search.GetFormNode(0);
+            EXPECT_EQ(form->GetFormDescIndex(), FormNode::kNoFormDesc);
+            EXPECT_EQ(search.GetWordNode(0)->GetWordDescIndex(), WordNode::kNoWordDesc);
+        }
+    }
+}
+
 TEST(DictBuild, BlockFilesLoadFromAFolder) {
     RandomLexicon lex = MakeRandomLexicon(9, 400);
     const Bytes container = Build(lex);
@@ -172,10 +195,17 @@ TEST(DictBuild, SharesEndingTreesAndMakesChains) {
     EXPECT_EQ(summary.endingTrees, 1u);
     ASSERT_TRUE(LoadIntoEngine(container));
     TreeDictionary& dict = *TreeDictionary::GetInstance();
-    // Word tree: с + chain "тол", г + chain "рад", п + ... shares nothing: chains.
+    // Word tree: the first letters stay letters (one tab each in the alphabetical
+    // list), the rest of each stem is a chain: с "тол", г "рад", п "резокеанскипараход".
     EXPECT_EQ(dict.GetNodesCount(Node::kWordNode), 3);
     EXPECT_EQ(dict.GetNodesCount(Node::kChainNode), 3);
-    EXPECT_EQ(dict.GetNodesCount(Node::kLetterNode), 0);
+    EXPECT_EQ(dict.GetNodesCount(Node::kLetterNode), 3);
+    std::string firstLetters;
+    for (Node* n = dict.GetRoot()->GetSubNode(nullptr); n; n = n->GetNextNode(nullptr)) {
+        ASSERT_EQ(n->GetType(), Node::kLetterNode);
+        firstLetters += static_cast<LetterNode*>(n)->GetLetter();
+    }
+    EXPECT_EQ(firstLetters, Utf8ToCp1251("сгп"));
     // Ending tree: the empty ending, chain "ове", letter "а".
     EXPECT_EQ(dict.GetEndNodesCount(Node::kFormNode), 3);
     EXPECT_EQ(dict.GetEndNodesCount(Node::kChainNode), 1);
@@ -189,7 +219,7 @@ TEST(DictBuild, ChainsHoldAtMost255Letters) {
     Node* end = root.AddWord(word.c_str(), nullptr);
     ASSERT_NE(end, nullptr);
     end->AddSubNode(new FormNode, nullptr);
-    MakeChains(root);
+    MakeChains(root, false);
     std::vector<std::size_t> lengths;
     for (Node* n = root.GetSubNode(nullptr); n; n = n->GetSubNode(nullptr)) {
         if (n->GetType() == Node::kChainNode) {

@@ -138,6 +138,11 @@ std::string ActualLemma(TreeDictionary& dict, const WordNode* w, const std::stri
     }
     if (Str(dict.GetVowels()) != (t.vowels.empty() ? "<null>" : t.vowels))
         fail("vowels");
+    // The first letter of every stem is a letter node of its own (the alphabetical list).
+    for (const Node* n = dict.GetRoot()->GetSubNode(nullptr); n; n = n->GetNextNode(nullptr)) {
+        if (n->GetType() != Node::kLetterNode && n->GetType() != Node::kWordNode)
+            fail("a top-level node of type " + std::to_string(n->GetType()));
+    }
     for (std::size_t i = 0; i < t.word.size(); ++i) {
         const Description* d =
             dict.GetWordDescriptions().GetDescription(static_cast<unsigned short>(i));

@@ -256,6 +256,27 @@ TEST_F(Reader, DamagedRecordsAreDroppedNotFollowed) {
     SearchStruct search(Utf8ToCp1251("аа").c_str(), SearchFlags{});
     EXPECT_TRUE(Dict().SearchWord(search, true));
     EXPECT_EQ(search.Results.GetCount(), 1);
+
+    // Word records at the top of an ending tree, one with a letter below it: nothing of
+    // them reaches the table, and the trees read before them stay as they were.
+    std::string second =
+        Root() + ShortWord(0, 0) + ShortWord(0, 0) + Letter(1, "я") + PlainForm(2) + End();
+    ASSERT_TRUE(tolkara::test::LoadContainer(Container(0x00, words, {ending, second})));
+    EXPECT_EQ(Dict().GetEndNodesCount(), 2);
+    EXPECT_EQ(Dict().GetEndingTable().Get(1), nullptr);
+
+    // Form records in the word tree itself belong to no lemma: they are never results.
+    std::string stray = Root() + PlainForm(1) + Letter(1, "а") + PlainForm(2) + ShortWord(2, 0) +
+                        Letter(2, "б") + PlainForm(3) + End();
+    ASSERT_TRUE(
+        tolkara::test::LoadContainer(Container(0x00, stray, {Root() + PlainForm(1) + End()})));
+    for (const char* word : {"", "а", "аб"}) {
+        SearchStruct s(Utf8ToCp1251(word).c_str(), SearchFlags{});
+        Dict().SearchWord(s, false);
+        for (unsigned short i = 0; i < s.Results.GetCount(); ++i)
+            EXPECT_NE(s.GetWordNode(i), nullptr) << word;
+        EXPECT_EQ(s.Results.GetCount(), std::string(word) == "а" ? 1 : 0) << word;
+    }
 }
 
 TEST_F(Reader, EndingTableCountBeyondTheData) {
@@ -266,6 +287,38 @@ TEST_F(Reader, EndingTableCountBeyondTheData) {
     tolkara::test::LoadContainer(b.str());
     EXPECT_EQ(Dict().GetEndingTable().GetCount(), 1);
     EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 1);
+}
+
+TEST_F(Reader, FuzzFindingsLoadAndServe) {
+    // Inputs the fuzzer once broke the reader with: a form record in the word tree,
+    // records at level 0 and type 0 between trees.
+    const std::string inputs[] = {
+        std::string("\x44\x49\x43\x54\x02\x07\xC0\x00\x00\x00\x00\x00\x00\x3F\x00\x00"
+                    "\x00\x00\x00\x00\xBF\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+                    "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xBC"
+                    "\x00\x03\x01\x04\xE0\x02\x06\x00\x00\x00\x00\x07\x01\x04\xE8\x02"
+                    "\x06\x01\x00\x00\x00\x00\x6E\x02\x00\x01\x00\x53\x01\x01\x00\x04"
+                    "\x44\x00\x49",
+                    83),
+    };
+    for (const std::string& input : inputs) {
+        tolkara::test::LoadContainer(input);
+        for (int round = 0; round < 20; ++round) {
+            char word[129];
+            if (!Dict().GenerateRandomWord(word, sizeof word))
+                continue;
+            for (const char* w : {static_cast<const char*>(word), "\xE0", "\xE8", ""}) {
+                SearchStruct search(w, SearchFlags{});
+                Dict().SearchWord(search, false);
+                for (unsigned short g = 0; g < search.GetUniqueWordNodesCount(); ++g) {
+                    const WordNode* lemma = search.GetUniqueWordNode(g);
+                    ASSERT_NE(lemma, nullptr);
+                    GenerateStruct forms(false, 128);
+                    Dict().GenerateForms(*lemma, forms);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Reader, TruncatedContainersNeverCrash) {

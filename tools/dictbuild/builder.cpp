@@ -102,11 +102,11 @@ std::uint64_t StructureHash(const Node* first) {
     return h;
 }
 
-void MakeChains(Node& parent) {
+void MakeChains(Node& parent, bool keepTopLetters) {
     Node* prev = nullptr;
     Node* cur = parent.GetSubNode(nullptr);
     while (cur) {
-        if (cur->GetType() == Node::kLetterNode) {
+        if (cur->GetType() == Node::kLetterNode && !keepTopLetters) {
             std::string letters(1, static_cast<LetterNode*>(cur)->GetLetter());
             Node* last = cur;
             while (letters.size() < ChainNode::kMaxLetters) {
@@ -134,7 +134,7 @@ void MakeChains(Node& parent) {
             }
         }
         if (cur->GetSubNode(nullptr))
-            MakeChains(*cur);
+            MakeChains(*cur, false);
         prev = cur;
         cur = cur->GetNextNode(nullptr);
     }
@@ -269,7 +269,7 @@ bool DictionaryBuilder::AddLemma(const LexLemma& lemma, std::string* error) {
         form->SetMainForm(f.main);
         at->AddSubNode(form, nullptr);
     }
-    MakeChains(endingRoot);
+    MakeChains(endingRoot, false);
     Node* tree = endingRoot.GetSubNode(nullptr);
     endingRoot.SetSubNode(nullptr, nullptr);
     unsigned short endingIndex = ShareEndingTree(tree);
@@ -358,7 +358,8 @@ bool DictionaryBuilder::Finish(const BuildOptions& options, std::vector<unsigned
     if (finished_)
         return fail("the dictionary is already written");
     finished_ = true;
-    MakeChains(*root_);
+    // The alphabetical word list has one tab per first letter of the word tree.
+    MakeChains(*root_, true);
 
     DictionaryParts parts;
     parts.header.alphabetBase = 0xC0;

@@ -107,7 +107,10 @@ class DictionaryBuilder {
 std::uint64_t StructureHash(const Node* first);
 
 // Runs of letter nodes in which each letter has exactly one child, itself a letter,
-// become chain nodes (at most 255 letters each) everywhere below `parent`.
-void MakeChains(Node& parent);
+// become chain nodes (at most 255 letters each) everywhere below `parent`. With
+// keepTopLetters the children of `parent` stay letters (runs start below them): the
+// word tree keeps a letter node for the first letter of every word, since the
+// alphabetical word list makes one tab per first-level letter.
+void MakeChains(Node& parent, bool keepTopLetters);
 
 }  // namespace tolkara

@@ -115,34 +115,30 @@ int main(int argc, char** argv) {
     bool quiet = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        auto value = [&](const char* name) -> const char* {
-            if (i + 1 >= argc)
-                return nullptr;
-            (void)name;
-            return argv[++i];
-        };
+        // The argument of an option, null when there is none.
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         if (arg == "-h" || arg == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
         } else if (arg == "-o" || arg == "--output") {
-            const char* v = value("--output");
+            const char* v = value();
             if (!v)
                 return UsageError(arg + " needs a file name");
             output = v;
         } else if (arg == "--blocks") {
-            const char* v = value("--blocks");
+            const char* v = value();
             if (!v)
                 return UsageError("--blocks needs a folder");
             blocksDir = v;
         } else if (arg == "--block-size") {
-            const char* v = value("--block-size");
+            const char* v = value();
             if (!v || !ParseSize(v, blockSize) || blockSize < 32) {
                 return UsageError("--block-size needs a number of bytes, at least 32");
             }
         } else if (arg == "--uncompressed") {
             options.compress = false;
         } else if (arg == "--flags") {
-            const char* v = value("--flags");
+            const char* v = value();
             char* end = nullptr;
             unsigned long flags = v ? std::strtoul(v, &end, 16) : 0;
             if (!v || !end || *end || end == v || flags > kAllSections) {

@@ -1,0 +1,17 @@
+#pragma once
+// The Analyze command: choose a source, a destination and an analysis, run it behind
+// the progress dialog and report a failure.
+#include <QString>
+
+class QWidget;
+
+namespace tolkara {
+
+// Runs the whole command over `parent` (the dictionary window). Returns the analysis'
+// result code, or -1 when the user cancelled the Analyze dialog.
+int ExecuteAnalyzeCommand(QWidget* parent);
+
+// The message for a result code ("Error" box), empty for a code that shows nothing.
+QString AnalyzeErrorText(int code);
+
+}  // namespace tolkara

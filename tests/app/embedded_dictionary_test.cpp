@@ -1,0 +1,88 @@
+// dict as it starts: the dictionary it carries inside (TOLKARA_EMBEDDED_DICTIONARY) is
+// loaded from its resources, the same dictionary as the file it was built from.
+#include <sys/stat.h>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QTabBar>
+#include <QTest>
+#include <memory>
+
+#include "app/alphabet_window.h"
+#include "app/app_resources.h"
+#include "app/command_ids.h"
+#include "app/dict_app.h"
+#include "app/dict_frame.h"
+#include "app/dict_list_window.h"
+#include "app/dict_mdi_client.h"
+#include "app_test_util.h"
+#include "dictstore/block_provider.h"
+#include "dictstore/dict_input_buf.h"
+#include "dictstore/dictionary_loader.h"
+#include "engine/tree_dictionary.h"
+#include "textutil/cp1251.h"
+
+using tolkara::test::WhenModal;
+
+namespace {
+
+TreeDictionary& Dict() {
+    return *TreeDictionary::GetInstance();
+}
+
+// The counts of the dictionary file the program embeds, read directly.
+std::pair<long, long> CountsOfTheFile() {
+    const std::string path = TOLKARA_EMBEDDED_DICTIONARY;
+    struct stat info {};
+    std::unique_ptr<tolkara::BlockProvider> provider;
+    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        provider = std::make_unique<tolkara::DirectoryBlockProvider>(path);
+    else
+        provider = std::make_unique<tolkara::ContainerFileProvider>(path);
+    Dict().Clear();
+    tolkara::DictionaryLoader loader(*provider);
+    if (!loader.Open(nullptr))
+        return {-1, -1};
+    Dict().ReadFile(*loader.GetStream());
+    if (!loader.Finish())
+        return {-2, -2};
+    std::pair<long, long> counts{Dict().GetAllNodesCount(Node::kWordNode),
+                                 Dict().GetAllNodesCount(Node::kFormNode)};
+    Dict().Clear();
+    return counts;
+}
+
+}  // namespace
+
+class EmbeddedDictionaryTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { tolkara::InitAppResources(); }
+
+    void theProgramStartsWithItsDictionary() {
+        const std::pair<long, long> expected = CountsOfTheFile();
+        QVERIFY(expected.first > 0);
+        TDictApp app(QStringList{"-q"});
+        app.InitInstance();
+        QVERIFY(Dict().HasNodes());
+        QString text;
+        WhenModal<QMessageBox>([&](QMessageBox* box) {
+            text = box->text();
+            box->accept();
+        });
+        QVERIFY(app.GetMainWindow()->Dispatch(CM_STATISTICS));
+        QCOMPARE(text, QString("Words: %1\nForms: %2\n").arg(expected.first).arg(expected.second));
+        // The alphabet window has a tab for every first letter of the dictionary.
+        auto* client = qobject_cast<TDictMDIClient*>(app.GetMainWindow()->GetClientWindow());
+        QVERIFY(client);
+        TAlphabetWindow* alphabet = client->GetAlphabeticalList(0);
+        QVERIFY(alphabet);
+        QVERIFY(alphabet->Tabs()->count() > 1);
+        Dict().Clear();
+    }
+
+  private:
+    tolkara::test::TempStore store_;
+};
+
+QTEST_MAIN(EmbeddedDictionaryTest)
+#include "embedded_dictionary_test.moc"

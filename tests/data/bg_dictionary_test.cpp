@@ -1,0 +1,180 @@
+// The Bulgarian dictionary as committed in data/dictionary/bg.dict, loaded the way the
+// programs load it: its documented counts, real words with their descriptions and
+// stress, and the word group frequency analysis over a real text.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/group_freq_analyzer.h"
+#include "dictstore/block_provider.h"
+#include "dictstore/dict_input_buf.h"
+#include "dictstore/dictionary_loader.h"
+#include "engine/make_info.h"
+#include "engine/search_struct.h"
+#include "engine/tree_dictionary.h"
+#include "tests/analysis/test_support.h"
+#include "textutil/cp1251.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TreeDictionary& Dict() {
+    return *TreeDictionary::GetInstance();
+}
+
+class BgDictionary : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        const std::string path = std::string(TOLKARA_SOURCE_DIR) + "/data/dictionary/bg.dict";
+        tolkara::ContainerFileProvider file(path);
+        ASSERT_TRUE(file.IsOpen()) << file.GetErrorText();
+        Dict().Clear();
+        Dict().SetCallerAlphabetBase(0xC0);
+        tolkara::DictionaryLoader loader(file);
+        ASSERT_TRUE(loader.Open(nullptr)) << loader.GetErrorText();
+        Dict().ReadFile(*loader.GetStream());
+        ASSERT_TRUE(loader.Finish()) << loader.GetErrorText();
+    }
+    static void TearDownTestSuite() { Dict().Clear(); }
+
+    // Every reading of a word as "form : word description, form description" with the
+    // stressed vowel after "|" (long texts, UTF-8), in search order.
+    static Strings Lookup(const char* utf8) {
+        const std::string word = tolkara::Utf8ToCp1251(utf8);
+        SearchStruct search(word.c_str(), SearchFlags{});
+        Strings readings;
+        if (!Dict().SearchWord(search, true))
+            return readings;
+        MakeInfoFlags flags;
+        flags.WordDesc = flags.FormDesc = flags.Accents = 1;
+        for (unsigned short i = 0; i < search.Results.GetCount(); ++i) {
+            char line[TreeDictionary::kLineSize];
+            std::snprintf(line, sizeof line, "%s", word.c_str());
+            Dict().MakeFormInfo(line, search.GetWordNode(i), search.GetFormNode(i), flags,
+                                MakeInfoChars::Default(), true, sizeof line);
+            readings.push_back(tolkara::Cp1251ToUtf8(line));
+        }
+        return readings;
+    }
+
+    // The lemmas a word belongs to, each as "word code/form code/I information".
+    static Strings Codes(const char* utf8) {
+        const std::string word = tolkara::Utf8ToCp1251(utf8);
+        SearchStruct search(word.c_str(), SearchFlags{});
+        Strings codes;
+        Dict().SearchWord(search, true);
+        for (unsigned short i = 0; i < search.Results.GetCount(); ++i) {
+            const Description* w = Dict().GetWordDesc(search.GetWordNode(i));
+            const Description* f = Dict().GetFormDesc(search.GetFormNode(i));
+            const char* info = Dict().GetWordInfo('I', search.GetWordNode(i));
+            codes.push_back(tolkara::Cp1251ToUtf8(w ? w->GetCode() : "-") + "/" +
+                            tolkara::Cp1251ToUtf8(f ? f->GetCode() : "-") + "/" +
+                            tolkara::Cp1251ToUtf8(info ? info : "-"));
+        }
+        return codes;
+    }
+};
+
+// The figures data/README.md gives for the committed container.
+TEST_F(BgDictionary, HasTheDocumentedCounts) {
+    EXPECT_EQ(Dict().GetAllNodesCount(Node::kWordNode), 66461);
+    EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 1067966);
+    EXPECT_EQ(Dict().GetNodesCount(), 141220);
+    EXPECT_EQ(Dict().GetEndNodesCount(), 39989);
+    EXPECT_EQ(Dict().GetWordDescriptions().GetCount(), 29);
+    // The vowel set of the alphabet: а ъ о у е и ю я э ы and their capitals.
+    EXPECT_EQ(tolkara::Cp1251ToUtf8(Dict().GetVowels()).size(), 40u);
+}
+
+TEST_F(BgDictionary, RealWordsWithDescriptionsAndStress) {
+    struct Case {
+        const char* word;
+        Strings readings;
+    } cases[] = {
+        // A masculine noun whose plural in -ове takes the stress.
+        {"стол", {"ст|ол : съществително име, мъжки род, единствено число, нечленувано"}},
+        {"столове", {"столов|е : съществително име, мъжки род, множествено число, нечленувано"}},
+        {"столът",
+         {"ст|олът : съществително име, мъжки род, единствено число, членувано с пълен член"}},
+        // A feminine noun in a consonant: the article takes the stress.
+        {"старостта", {"старостт|а : съществително име, женски род, единствено число, членувано"}},
+        // A first-conjugation verb, present on the ending and aorist on the stem, and
+        // the noun чета, stressed on the stem.
+        {"чета",
+         {"ч|ета : съществително име, женски род, единствено число, нечленувано",
+          "чет|а : глагол, първо спрежение, сегашно време, първо лице, единствено число"}},
+        {"четох",
+         {"ч|етох : глагол, първо спрежение, минало свършено време (аорист), първо лице, "
+          "единствено число"}},
+        // An adjective.
+        {"красивите", {"крас|ивите : прилагателно име, множествено число, членувано"}},
+        // A proper name: stored in small letters, its capital brought back for a word
+        // looked up in small letters (other spellings are kept as typed).
+        {"софия", {"С|офия : собствено име, женски род, единствено число"}},
+        {"СОФИЯ", {"С|ОФИЯ : собствено име, женски род, единствено число"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Lookup(c.word), c.readings) << c.word;
+    EXPECT_TRUE(Lookup("стулове").empty());
+}
+
+TEST_F(BgDictionary, CodesAndWordInformation) {
+    // The codes the word group frequency analysis reads, and whether the stress comes
+    // from the stressed-word list or is a guess.
+    EXPECT_EQ(Codes("столове"), Strings{"Снм/Снммн/предполагаемо ударение"});
+    EXPECT_EQ(Codes("красив"), Strings{"П/Пмн/ударение по речник"});
+    EXPECT_EQ(Codes("чел"), Strings{"Г1/Гпамн/ударение по речник"});
+    EXPECT_EQ(Codes("тях"), Strings{"Мл/Мвп/предполагаемо ударение"});
+    EXPECT_EQ(Codes("софия"), Strings{"С_ж/С_е/ударение по речник"});
+
+    const std::string word = tolkara::Utf8ToCp1251("софия");
+    SearchStruct search(word.c_str(), SearchFlags{});
+    ASSERT_TRUE(Dict().SearchWord(search, true));
+    EXPECT_TRUE(search.GetWordNode(0)->IsCapital());
+    SearchStruct noun(tolkara::Utf8ToCp1251("стол").c_str(), SearchFlags{});
+    ASSERT_TRUE(Dict().SearchWord(noun, true));
+    EXPECT_FALSE(noun.GetWordNode(0)->IsCapital());
+}
+
+// The report of the word group frequency analysis as label -> count.
+std::map<std::string, long> ReadReport(const std::string& report) {
+    std::map<std::string, long> counts;
+    std::istringstream in(report);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::size_t colon = line.find(": ");
+        if (colon != std::string::npos)
+            counts[line.substr(0, colon)] = std::atol(line.c_str() + colon + 2);
+    }
+    return counts;
+}
+
+// Real Bulgarian text through the word group frequency analysis: every main group is
+// found, so the description codes follow the scheme the analysis reads.
+TEST_F(BgDictionary, WordGroupFrequencyOfARealText) {
+    GroupFreqAnalyzer analyzer;
+    analyzer.InputConvType = analyzer.OutputConvType = JConv::UTF8;
+    tolkara::testing::ScratchDir dir;
+    const std::string source = std::string(TOLKARA_FIXTURES_DIR) + "/bg_proverbs.txt";
+    const std::string result = dir.Path("groups.txt");
+    ASSERT_EQ(analyzer.Perform(source.c_str(), result.c_str(), nullptr, nullptr), 0);
+    const std::string report = tolkara::testing::ReadBytes(result);
+    std::map<std::string, long> counts = ReadReport(report);
+    SCOPED_TRACE(report);
+    EXPECT_GT(counts["Думи"], 500);
+    for (const char* group :
+         {"Глаголи", "Причастия", "Съществителни", "Местоимения", "Прилагателни", "Други"})
+        EXPECT_GT(counts[group], 0) << group;
+    for (const char* sub : {"  Сег. време", "  Мин. св. време", "  1-во лице", "  2-во лице",
+                            "  3-во лице", "  М. род", "  Ж. род", "  Ср. род"})
+        EXPECT_GT(counts[sub], 0) << sub;
+    // Every word the dictionary reads in one way has its descriptions.
+    EXPECT_EQ(counts["Непознати"], 0);
+}
+
+}  // namespace
