@@ -95,45 +95,76 @@ void JConv::Translate(unsigned char& c, Type from, Type to) {
 }
 
 void JConv::Translate(char& c) const {
-    unsigned char u = static_cast<unsigned char>(c);
-    Translate(u, InType, OutType);
-    c = static_cast<char>(u);
+    c = static_cast<char>(Map()[static_cast<unsigned char>(c)]);
 }
 
-void JConv::Put(unsigned char c) {
+void JConv::MakeMap() const {
+    for (int i = 0; i < 256; ++i) {
+        unsigned char c = static_cast<unsigned char>(i);
+        Translate(c, InType, OutType);
+        map_[i] = c;
+    }
+    mapIn_ = InType;
+    mapOut_ = OutType;
+    mapReady_ = true;
+}
+
+int JConv::Encode(unsigned char c, char* out) const {
     if (OutType != UTF8 || c < 0x80) {
-        Out->put(static_cast<char>(c));
-        return;
+        out[0] = static_cast<char>(c);
+        return 1;
     }
     // Every code page 1251 character lies below U+10000: two or three bytes.
     std::uint32_t cp = tolkara::Cp1251ToUnicode(c);
-    char seq[3];
     int n = 0;
     if (cp < 0x800) {
-        seq[n++] = static_cast<char>(0xC0 | (cp >> 6));
+        out[n++] = static_cast<char>(0xC0 | (cp >> 6));
     } else {
-        seq[n++] = static_cast<char>(0xE0 | (cp >> 12));
-        seq[n++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out[n++] = static_cast<char>(0xE0 | (cp >> 12));
+        out[n++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     }
-    seq[n++] = static_cast<char>(0x80 | (cp & 0x3F));
-    Out->write(seq, n);
+    out[n++] = static_cast<char>(0x80 | (cp & 0x3F));
+    return n;
+}
+
+void JConv::Put(unsigned char c) {
+    char seq[kMaxEncodedLength];
+    int n = Encode(c, seq);
+    if (n == 1)
+        Out->put(seq[0]);
+    else
+        Out->write(seq, n);
 }
 
 void JConv::Write(const char* s) {
     if (!Out || !s)
         return;
-    for (; *s; ++s) {
-        unsigned char c = static_cast<unsigned char>(*s);
-        Translate(c, InType, OutType);
-        Put(c);
+    // The translated text goes to the stream a chunk at a time, not byte by byte: the
+    // same bytes, without a stream call for each.
+    const unsigned char* map = Map();
+    if (!s[0])
+        return;
+    if (!s[1]) {
+        Put(map[static_cast<unsigned char>(s[0])]);
+        return;
     }
+    char chunk[256 * kMaxEncodedLength];
+    int n = 0;
+    for (; *s; ++s) {
+        n += Encode(map[static_cast<unsigned char>(*s)], chunk + n);
+        if (n > static_cast<int>(sizeof chunk) - kMaxEncodedLength) {
+            Out->write(chunk, n);
+            n = 0;
+        }
+    }
+    if (n > 0)
+        Out->write(chunk, n);
 }
 
 void JConv::Write(unsigned char c) {
     if (!Out)
         return;
-    Translate(c, InType, OutType);
-    Put(c);
+    Put(Map()[c]);
 }
 
 void JConv::Write(unsigned long n) {

@@ -24,7 +24,9 @@ class JConv {
     // for the code page 1251 text it decodes to (the tokenizer decodes whole
     // sequences before bytes are translated, the writer encodes after).
     static void Translate(unsigned char& c, Type from, Type to);
-    void Translate(unsigned char& c) const { Translate(c, InType, OutType); }
+    // The same through a table of all 256 bytes for this converter's two types (made
+    // again whenever InType or OutType has changed; a converter serves one thread).
+    void Translate(unsigned char& c) const { c = Map()[c]; }
     void Translate(char& c) const;
 
     // Writing; every operation does nothing while Out is null.
@@ -55,5 +57,20 @@ class JConv {
     std::ostream* Out;  // not owned
 
   private:
-    void Put(unsigned char c);  // one translated byte, encoded as UTF-8 when asked
+    const unsigned char* Map() const {
+        if (!mapReady_ || mapIn_ != InType || mapOut_ != OutType)
+            MakeMap();
+        return map_;
+    }
+    void MakeMap() const;
+    // A translated byte as it goes to the file (UTF-8 when asked): writes one to
+    // kMaxEncodedLength bytes to out and returns their number.
+    static constexpr int kMaxEncodedLength = 3;
+    int Encode(unsigned char c, char* out) const;
+    void Put(unsigned char c);  // one translated byte, encoded
+
+    mutable unsigned char map_[256] = {};
+    mutable Type mapIn_ = NoConv;
+    mutable Type mapOut_ = NoConv;
+    mutable bool mapReady_ = false;
 };

@@ -1,6 +1,7 @@
 #include "textio/latin_cyr.h"
 
 #include <cstring>
+#include <functional>
 
 const ConvEntry ConvTable[ConvTableSize] = {
     {"a", "\xE0"},       // 0: а
@@ -135,20 +136,49 @@ const ConvEntry ConvTable[ConvTableSize] = {
 
 namespace {
 
-// Which bytes occur in some Latin sequence, worked out once from the table.
-struct LetterSet {
-    bool member[256] = {};
-    LetterSet() {
-        for (const ConvEntry& e : ConvTable) {
+// The table indexed once for matching: the entries grouped by the first character of
+// their Latin sequence (each group in table order), with the lengths of both strings.
+// Matching a position then looks only at the few entries that can start there.
+struct EntryIndex {
+    unsigned char first[257] = {};  // entries starting with byte c: order[first[c]..first[c+1])
+    unsigned char order[ConvTableSize] = {};
+    unsigned char latinLength[ConvTableSize] = {};
+    unsigned char cyrillicLength[ConvTableSize] = {};
+    bool member[256] = {};  // the bytes that occur in some Latin sequence
+
+    EntryIndex() {
+        unsigned count[256] = {};
+        for (short i = 0; i < ConvTableSize; ++i) {
+            const ConvEntry& e = ConvTable[i];
+            latinLength[i] = static_cast<unsigned char>(std::strlen(e.Latin));
+            cyrillicLength[i] = static_cast<unsigned char>(std::strlen(e.Cyrillic));
+            ++count[static_cast<unsigned char>(e.Latin[0])];
             for (const char* p = e.Latin; *p; ++p)
                 member[static_cast<unsigned char>(*p)] = true;
         }
+        for (int c = 0; c < 256; ++c)
+            first[c + 1] = static_cast<unsigned char>(first[c] + count[c]);
+        unsigned char next[256];
+        std::memcpy(next, first, sizeof next);
+        for (short i = 0; i < ConvTableSize; ++i)
+            order[next[static_cast<unsigned char>(ConvTable[i].Latin[0])]++] =
+                static_cast<unsigned char>(i);
+    }
+
+    // True when entry i's Latin sequence starts s, given that its first character does.
+    bool MatchesAfterFirst(int i, const char* s) const {
+        const char* latin = ConvTable[i].Latin;
+        for (int k = 1; k < latinLength[i]; ++k) {
+            if (latin[k] != s[k])
+                return false;  // also where s ends first
+        }
+        return true;
     }
 };
 
-const LetterSet& ConvLetters() {
-    static const LetterSet set;
-    return set;
+const EntryIndex& Index() {
+    static const EntryIndex index;
+    return index;
 }
 
 // Readings still to be started; every branch once begun is finished along its
@@ -159,25 +189,77 @@ struct Budget {
     bool Spent() const { return readings >= kMaxReadings || nodes >= kMaxTreeNodes; }
 };
 
-void Build(WordTreeNode* node, const char* latin, Budget& budget, int depth) {
+// One walk over the alternatives of a Latin word: at each position the entries that
+// match, in table order (as FindConvEntry from 0 and then after each match would give
+// them), depth first. `sink.Place(state, i)` puts entry i's letters after `state` and
+// returns the new state; `sink.Finish(state)` takes a whole reading. The readings come in
+// the order of the tree's paths.
+template <class Sink>
+void Walk(const EntryIndex& index, Sink& sink, typename Sink::State state, const char* latin,
+          Budget& budget, int depth) {
     if (!*latin || depth >= kMaxLatinWordLength) {
         ++budget.readings;
+        sink.Finish(state);
         return;
     }
-    short length = 0;
+    const unsigned char c = static_cast<unsigned char>(*latin);
     bool first = true;
-    for (short i = FindConvEntry(latin, 0, length); i >= 0;
-         i = FindConvEntry(latin, static_cast<short>(i + 1), length)) {
+    for (int k = index.first[c]; k < index.first[c + 1]; ++k) {
+        const int i = index.order[k];
+        if (!index.MatchesAfterFirst(i, latin))
+            continue;
         if (!first && budget.Spent())
             break;
         first = false;
-        WordTreeNode* last = ConvTable[i].CreateNodes(node);
-        budget.nodes += static_cast<unsigned>(std::strlen(ConvTable[i].Cyrillic));
-        Build(last, latin + length, budget, depth + length);
+        typename Sink::State next = sink.Place(state, i);
+        budget.nodes += index.cyrillicLength[i];
+        const int length = index.latinLength[i];
+        Walk(index, sink, next, latin + length, budget, depth + length);
     }
-    if (first)
+    if (first) {
         ++budget.readings;  // no entry reads this character: the path ends here
+        sink.Finish(state);
+    }
 }
+
+// Grows the tree of readings: each entry's letters become a chain of new nodes.
+struct TreeSink {
+    using State = WordTreeNode*;
+    State Place(State node, int i) { return ConvTable[i].CreateNodes(node); }
+    void Finish(State) {}
+};
+
+// Spells the readings straight into a buffer, one at a time: the same paths as the
+// tree's, without a node for every letter.
+struct TextSink {
+    using State = int;  // letters in the buffer
+    const EntryIndex& index;
+    const std::function<void(const char*)>& visit;
+    char buffer[MaxReadingLength(kMaxLatinWordLength) + 1];
+
+    State Place(State length, int i) {
+        const char* cyrillic = ConvTable[i].Cyrillic;
+        for (int k = 0; k < index.cyrillicLength[i]; ++k)
+            buffer[length + k] = cyrillic[k];
+        return length + index.cyrillicLength[i];
+    }
+    void Finish(State length) {
+        buffer[length] = 0;
+        visit(buffer);
+    }
+};
+
+// The first kMaxLatinWordLength characters of latin.
+struct BoundedWord {
+    explicit BoundedWord(const char* latin) {
+        std::size_t length = std::strlen(latin);
+        if (length > kMaxLatinWordLength)
+            length = kMaxLatinWordLength;
+        std::memcpy(text, latin, length);
+        text[length] = 0;
+    }
+    char text[kMaxLatinWordLength + 1];
+};
 
 }  // namespace
 
@@ -209,13 +291,18 @@ WordTreeNode* WordTreeNode::AddChild(char letter) {
 }
 
 short FindConvEntry(const char* s, short from, short& length) {
-    for (short i = from < 0 ? 0 : from; i < ConvTableSize; ++i) {
-        if (ConvTable[i].Match(s)) {
-            length = static_cast<short>(std::strlen(ConvTable[i].Latin));
-            return i;
+    length = 0;
+    if (!s || !*s)
+        return -1;  // no Latin sequence is empty
+    const EntryIndex& index = Index();
+    const unsigned char c = static_cast<unsigned char>(*s);
+    for (int k = index.first[c]; k < index.first[c + 1]; ++k) {
+        const int i = index.order[k];
+        if (i >= from && index.MatchesAfterFirst(i, s)) {
+            length = index.latinLength[i];
+            return static_cast<short>(i);
         }
     }
-    length = 0;
     return -1;
 }
 
@@ -223,7 +310,8 @@ void BuildWordTree(WordTreeNode* node, const char* latin) {
     if (!node || !latin)
         return;
     Budget budget;
-    Build(node, latin, budget, 0);
+    TreeSink sink;
+    Walk(Index(), sink, node, latin, budget, 0);
 }
 
 void CollectWords(WordTreeNode* node, StringArray& out, char* buffer, short depth) {
@@ -242,24 +330,22 @@ void CollectWords(WordTreeNode* node, StringArray& out, char* buffer, short dept
     }
 }
 
-void AnalyzeWord(const char* latin, StringArray& out) {
-    if (!latin)
+void ForEachReading(const char* latin, const std::function<void(const char*)>& visit) {
+    if (!latin || !visit)
         return;
-    char word[kMaxLatinWordLength + 1];
-    std::size_t length = std::strlen(latin);
-    if (length > kMaxLatinWordLength)
-        length = kMaxLatinWordLength;
-    std::memcpy(word, latin, length);
-    word[length] = 0;
+    const BoundedWord word(latin);
+    const EntryIndex& index = Index();
+    TextSink sink{index, visit, {}};
+    Budget budget;
+    Walk(index, sink, 0, word.text, budget, 0);
+}
 
-    WordTreeNode root(0);
-    BuildWordTree(&root, word);
-    char buffer[MaxReadingLength(kMaxLatinWordLength) + 1];
-    CollectWords(&root, out, buffer, 0);
+void AnalyzeWord(const char* latin, StringArray& out) {
+    ForEachReading(latin, [&out](const char* reading) { out.Add(reading); });
 }
 
 bool IsConvLetter(char c) {
-    return ConvLetters().member[static_cast<unsigned char>(c)] && c != 0;
+    return Index().member[static_cast<unsigned char>(c)] && c != 0;
 }
 
 PreviewBuffer::PreviewBuffer(short size)

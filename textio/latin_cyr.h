@@ -2,6 +2,8 @@
 // Reading Bulgarian written in Latin letters: every Cyrillic spelling that the usual
 // informal transliterations allow for a Latin word, in a fixed order, and the ring
 // of recent characters that shows a word's context.
+#include <functional>
+
 #include "textutil/my_parray.h"
 #include "textutil/string_array.h"
 
@@ -61,10 +63,14 @@ void BuildWordTree(WordTreeNode* node, const char* latin);
 // below node plus depth and a terminator (see MaxReadingLength).
 void CollectWords(WordTreeNode* node, StringArray& out, char* buffer, short depth);
 // All Cyrillic readings of a Latin word, in table order. Only the first
-// kMaxLatinWordLength characters are read.
+// kMaxLatinWordLength characters are read. The readings are those of BuildWordTree and
+// CollectWords, in their order, spelled without building the tree.
 void AnalyzeWord(const char* latin, StringArray& out);
+// Calls visit with each reading of AnalyzeWord in turn, without keeping them: the
+// text is valid during the call only.
+void ForEachReading(const char* latin, const std::function<void(const char*)>& visit);
 // The longest reading a Latin word of that length can have (x reads as two letters).
-inline int MaxReadingLength(int latinLength) {
+constexpr int MaxReadingLength(int latinLength) {
     return 2 * latinLength;
 }
 // True for the characters of the Latin sequences: the 52 letters and ` [ ] \ { } | ~.

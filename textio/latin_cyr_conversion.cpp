@@ -12,7 +12,6 @@
 #include "textio/word_choice.h"
 #include "textio/word_prompt.h"
 #include "textutil/indicator.h"
-#include "textutil/string_array.h"
 
 namespace {
 
@@ -37,16 +36,15 @@ short LatinCyrConverter::AnalyzeWord(PreviewBuffer* preview, UserDictionary* dic
                                      const char* latin, std::ostream& out) {
     if (!latin)
         return 0;
-    StringArray readings(100, 50);
-    ::AnalyzeWord(latin, readings);
-
+    // Each reading, in table order, is searched as it is spelled; nothing else needs
+    // the readings, so they are not kept.
     AmbigousWordInfo info(latin, nullptr);
     TreeDictionary* engine = TreeDictionary::GetInstance();
-    for (unsigned short i = 0; i < readings.GetCount(); ++i) {
-        SearchStruct search(readings[i], SearchFlags(), nullptr);
+    ForEachReading(latin, [&info, engine](const char* reading) {
+        SearchStruct search(reading, SearchFlags(), nullptr);
         if (engine->SearchWord(search, true))
             info.AddSuggestion(search.Word, nullptr, nullptr);
-    }
+    });
 
     unsigned short n = info.Suggestions.GetCount();
     if (PromptUnknownWords && n != 1) {

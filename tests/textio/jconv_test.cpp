@@ -157,6 +157,45 @@ TEST(JConvTest, WritesUtf8) {
     EXPECT_EQ(out.str(), tolkara::Cp1251ToUtf8(all));
 }
 
+TEST(JConvTest, TextsAreWrittenAsTheirTranslatedBytes) {
+    // Texts longer than the writer's chunk, single bytes and one-byte texts, in every
+    // pair of encodings, on one converter whose types change between writes: the
+    // bytes that Translate gives, encoded as UTF-8 where asked.
+    std::string text;
+    for (int i = 0; i < 2000; ++i)
+        text += static_cast<char>(1 + (i * 7) % 255);
+    JConv conv(JConv::NoConv, JConv::NoConv);
+    for (int from = 0; from < JConv::TypeCount; ++from) {
+        for (int to = 0; to < JConv::TypeCount; ++to) {
+            conv.InType = static_cast<JConv::Type>(from);
+            conv.OutType = static_cast<JConv::Type>(to);
+            std::string translated;
+            for (char c : text) {
+                unsigned char u = static_cast<unsigned char>(c);
+                JConv::Translate(u, conv.InType, conv.OutType);
+                translated += static_cast<char>(u);
+            }
+            const std::string want =
+                to == JConv::UTF8 ? tolkara::Cp1251ToUtf8(translated) : translated;
+            std::ostringstream whole, bytes, singles;
+            conv.Out = &whole;
+            conv.Write(text.c_str());
+            conv.Out = &bytes;
+            for (char c : text)
+                conv.Write(c);
+            conv.Out = &singles;
+            for (char c : text)
+                conv.Write(std::string(1, c).c_str());
+            EXPECT_EQ(whole.str(), want) << from << " to " << to;
+            EXPECT_EQ(bytes.str(), want) << from << " to " << to;
+            EXPECT_EQ(singles.str(), want) << from << " to " << to;
+            unsigned char first = static_cast<unsigned char>(text[0]);
+            conv.Translate(first);
+            EXPECT_EQ(static_cast<char>(first), translated[0]);
+        }
+    }
+}
+
 TEST(JConvTest, AFailingStreamKeepsItsBadState) {
     std::ostringstream out;
     out.setstate(std::ios::badbit);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -108,6 +111,151 @@ TEST(LatinCyrTest, LongWordsAreBounded) {
         size_t n = std::strlen(xs[i]);
         ASSERT_TRUE(n > 255 && n <= 510) << i;
     }
+}
+
+// The readings as the rules state them, without any index: at each position every
+// entry of the table in order, compared whole, the matching ones each opening a branch.
+// The limits are those of the conversion: once kMaxReadings readings are done or
+// kMaxTreeNodes letters are placed, no further alternative is started, but every
+// branch started is finished along its first alternatives.
+struct ReferenceReadings {
+    std::vector<std::string> readings;
+    unsigned done = 0, letters = 0;
+
+    void Grow(const std::string& prefix, const char* latin, int depth) {
+        if (!*latin || depth >= kMaxLatinWordLength) {
+            ++done;
+            readings.push_back(prefix);
+            return;
+        }
+        bool first = true;
+        for (const ConvEntry& e : ConvTable) {
+            size_t n = std::strlen(e.Latin);
+            if (std::strncmp(e.Latin, latin, n) != 0)
+                continue;
+            if (!first && (done >= kMaxReadings || letters >= kMaxTreeNodes))
+                break;
+            first = false;
+            letters += static_cast<unsigned>(std::strlen(e.Cyrillic));
+            Grow(prefix + e.Cyrillic, latin + n, depth + static_cast<int>(n));
+        }
+        if (first) {
+            ++done;
+            readings.push_back(prefix);
+        }
+    }
+};
+
+std::vector<std::string> Reference(const std::string& latin) {
+    ReferenceReadings ref;
+    std::string word = latin.substr(0, kMaxLatinWordLength);
+    ref.Grow("", word.c_str(), 0);
+    return ref.readings;
+}
+
+std::vector<std::string> ToVector(const StringArray& out) {
+    std::vector<std::string> result;
+    for (unsigned short i = 0; i < out.GetCount(); ++i)
+        result.push_back(out[i]);
+    return result;
+}
+
+std::vector<std::string> RawReadings(const std::string& latin) {
+    StringArray out(100, 50);
+    AnalyzeWord(latin.c_str(), out);
+    return ToVector(out);
+}
+
+// The readings as the paths of the tree of readings.
+std::vector<std::string> TreeReadings(const std::string& latin) {
+    std::string word = latin.substr(0, kMaxLatinWordLength);
+    WordTreeNode root(0);
+    BuildWordTree(&root, word.c_str());
+    StringArray out(100, 50);
+    char buffer[MaxReadingLength(kMaxLatinWordLength) + 1];
+    CollectWords(&root, out, buffer, 0);
+    return ToVector(out);
+}
+
+// Words to compare: the Latin words of the proverbs, words made at random from the
+// table's sequences (so that the long ones such as scht and IA meet each other), the
+// same with a character no entry reads, and words long enough to meet the limits.
+std::vector<std::string> ComparisonWords() {
+    std::vector<std::string> words;
+    std::ifstream in(std::string(TOLKARA_FIXTURES_DIR) + "/analysis/proverbs-latin.txt",
+                     std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string word;
+    for (char c : text.str() + " ") {
+        if (IsConvLetter(c)) {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    std::mt19937 random(20261217);
+    for (int n = 0; n < 3000; ++n) {
+        std::string w;
+        int pieces = 1 + static_cast<int>(random() % 7);
+        for (int p = 0; p < pieces; ++p)
+            w += ConvTable[random() % ConvTableSize].Latin;
+        if (n % 10 == 0)
+            w.insert(random() % (w.size() + 1), 1, "1- \xE0"[random() % 4]);
+        words.push_back(w);
+    }
+    words.push_back("");
+    words.push_back("7");
+    words.push_back(std::string(20, 'i'));
+    words.push_back(std::string(300, 'a'));
+    std::string mixed;
+    while (mixed.size() < 300)
+        mixed += "SchtIaxiuTch";
+    words.push_back(mixed);
+    return words;
+}
+
+TEST(LatinCyrTest, ReadingsMatchTheReferenceForManyWords) {
+    std::vector<std::string> words = ComparisonWords();
+    ASSERT_GT(words.size(), 3400u);  // the proverbs were read
+    size_t readings = 0;
+    for (const std::string& w : words) {
+        std::vector<std::string> want = Reference(w);
+        ASSERT_EQ(RawReadings(w), want) << "[" << w << "]";
+        ASSERT_EQ(TreeReadings(w), want) << "tree of [" << w << "]";
+        readings += want.size();
+    }
+    EXPECT_GT(readings, 100000u);
+}
+
+TEST(LatinCyrTest, FindConvEntryMatchesAWholeTableScan) {
+    std::vector<std::string> words = ComparisonWords();
+    for (size_t k = 0; k < words.size(); k += 7) {
+        const std::string& w = words[k];
+        if (w.size() > 40)
+            continue;
+        for (size_t at = 0; at <= w.size(); ++at) {
+            const char* s = w.c_str() + at;
+            for (short from = -1; from <= ConvTableSize; ++from) {
+                short want = -1, wantLength = 0;
+                for (short i = from < 0 ? 0 : from; i < ConvTableSize; ++i) {
+                    size_t n = std::strlen(ConvTable[i].Latin);
+                    if (std::strncmp(ConvTable[i].Latin, s, n) == 0) {
+                        want = i;
+                        wantLength = static_cast<short>(n);
+                        break;
+                    }
+                }
+                short length = 99;
+                ASSERT_EQ(FindConvEntry(s, from, length), want) << s << " from " << from;
+                ASSERT_EQ(length, wantLength) << s << " from " << from;
+            }
+        }
+    }
+    short length = 99;
+    EXPECT_EQ(FindConvEntry(nullptr, 0, length), -1);
+    EXPECT_EQ(length, 0);
 }
 
 TEST(PreviewBufferTest, KeepsTheLastCharacters) {
