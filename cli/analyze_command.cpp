@@ -343,13 +343,9 @@ void RememberFileName(TConfigFile& store, const std::string& key, const std::str
 
 int RunAnalyze(const std::vector<std::string>& argv) {
     ParsedArguments args;
+    if (int status = ParseCommand(kCommand, argv, Specs(), kHelp, args); status != kContinue)
+        return status;
     std::string error;
-    if (!ParseArguments(argv, Specs(), args, error))
-        return UsageError(kCommand, error);
-    if (args.Has("help")) {
-        std::fputs(kHelp, stdout);
-        return FinishOutput(kCommand, kExitOk);
-    }
     if (args.Positional.size() < 3)
         return UsageError(kCommand, args.Positional.empty()       ? "no analysis type given"
                                     : args.Positional.size() == 1 ? "no source file given"

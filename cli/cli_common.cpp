@@ -71,6 +71,18 @@ void WriteLine(const std::string& utf8) {
     std::fputc('\n', stdout);
 }
 
+int ParseCommand(const std::string& command, const std::vector<std::string>& argv,
+                 const std::vector<OptionSpec>& specs, const char* help, ParsedArguments& args) {
+    std::string error;
+    if (!ParseArguments(argv, specs, args, error))
+        return UsageError(command, error);
+    if (args.Has("help")) {
+        std::fputs(help, stdout);
+        return FinishOutput(command, kExitOk);
+    }
+    return kContinue;
+}
+
 int FinishOutput(const std::string& command, int status) {
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
         return Report(command, std::string("cannot write the output: ") + std::strerror(errno),

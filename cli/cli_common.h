@@ -30,6 +30,13 @@ int Report(const std::string& command, const std::string& message, int status);
 // The same and a hint to the command's help; returns kExitUsage.
 int UsageError(const std::string& command, const std::string& message);
 
+// Value of ParseCommand when the command goes on to run.
+constexpr int kContinue = -1;
+// Parses a command's arguments and answers --help. Returns kContinue when the command
+// should run, else the exit status (a usage error, or 0 after printing the help).
+int ParseCommand(const std::string& command, const std::vector<std::string>& argv,
+                 const std::vector<OptionSpec>& specs, const char* help, ParsedArguments& args);
+
 // Applies --settings and --dict and loads the stored options and the dictionary;
 // kExitOk, or the status of the error it reported.
 int PrepareCommand(const std::string& command, const ParsedArguments& args, bool withProgress);

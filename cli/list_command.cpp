@@ -61,13 +61,9 @@ const std::vector<OptionSpec>& Specs() {
 
 int RunList(const std::vector<std::string>& argv) {
     ParsedArguments args;
+    if (int status = ParseCommand(kCommand, argv, Specs(), kHelp, args); status != kContinue)
+        return status;
     std::string error;
-    if (!ParseArguments(argv, Specs(), args, error))
-        return UsageError(kCommand, error);
-    if (args.Has("help")) {
-        std::fputs(kHelp, stdout);
-        return FinishOutput(kCommand, kExitOk);
-    }
     if (args.Positional.size() > 1)
         return UsageError(kCommand, "unexpected argument '" + args.Positional[1] + "'");
     std::string letter;

@@ -113,13 +113,9 @@ void ApplyFlags(const ParsedArguments& args, LookupSettings& settings) {
 
 int RunLookup(const std::vector<std::string>& argv) {
     ParsedArguments args;
+    if (int status = ParseCommand(kCommand, argv, Specs(), kHelp, args); status != kContinue)
+        return status;
     std::string error;
-    if (!ParseArguments(argv, Specs(), args, error))
-        return UsageError(kCommand, error);
-    if (args.Has("help")) {
-        std::fputs(kHelp, stdout);
-        return FinishOutput(kCommand, kExitOk);
-    }
     if (args.Positional.empty())
         return UsageError(kCommand, "no word given");
 

@@ -34,13 +34,9 @@ void PrintCounts(const char* title, long all, long letters, long words, long for
 
 int RunStats(const std::vector<std::string>& argv) {
     ParsedArguments args;
-    std::string error;
-    if (!ParseArguments(argv, WithGlobalOptions({}), args, error))
-        return UsageError(kCommand, error);
-    if (args.Has("help")) {
-        std::fputs(kHelp, stdout);
-        return FinishOutput(kCommand, kExitOk);
-    }
+    if (int status = ParseCommand(kCommand, argv, WithGlobalOptions({}), kHelp, args);
+        status != kContinue)
+        return status;
     if (!args.Positional.empty())
         return UsageError(kCommand, "unexpected argument '" + args.Positional[0] + "'");
     if (int status = PrepareCommand(kCommand, args, true))
