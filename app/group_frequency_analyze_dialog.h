@@ -1,18 +1,11 @@
 #pragma once
 // The option of the word group frequency: whether ambiguous words are put to the user.
-#include <QDialog>
+#include "app/prompt_option_dialog.h"
 
 class GroupFreqAnalyzer;
-class QCheckBox;
 
-class TGroupFrequencyAnalyzeDialog : public QDialog {
+class TGroupFrequencyAnalyzeDialog : public TPromptOptionDialog {
     Q_OBJECT
   public:
     TGroupFrequencyAnalyzeDialog(QWidget* parent, GroupFreqAnalyzer* analyzer);
-
-  private:
-    void BNOkClicked();
-
-    GroupFreqAnalyzer* analyzer_;
-    QCheckBox* prompt_;
 };
