@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev     # tests and benchmarks
   clang libclang-rt-14-dev                       # fuzz targets (libFuzzer)
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev  # the desktop program
+  fonts-dejavu-core                              # the font of the GUI tests and screenshots
   xvfb xauth                                     # headless screenshots
 )
 missing=()
