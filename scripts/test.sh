@@ -26,7 +26,8 @@ if [ "${TOLKARA_SKIP_FUZZ:-0}" != 1 ]; then
         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
         -DTOLKARA_FUZZ=ON -DTOLKARA_GUI=OFF -DTOLKARA_BENCH=OFF >/dev/null
   cmake --build build-fuzz -j "$jobs"
-  # A smoke run: the seeds plus a few seconds of new inputs for every target.
+  # A smoke run: the seeds plus a few seconds of new inputs for every target, from a
+  # fixed seed so that a run is repeatable rather than a lottery.
   for target in build-fuzz/fuzz/fuzz_*; do
     name=$(basename "$target")
     seeds=fuzz/corpus/$name
@@ -34,7 +35,7 @@ if [ "${TOLKARA_SKIP_FUZZ:-0}" != 1 ]; then
     # New inputs go to a scratch folder (the first one named), never into the seeds.
     rm -rf "build-fuzz/new-$name" && mkdir -p "build-fuzz/new-$name"
     echo "fuzz smoke: $name"
-    "$target" -max_total_time=5 -timeout=10 -artifact_prefix="build-fuzz/$name-" \
+    "$target" -seed=1 -max_total_time=5 -timeout=10 -artifact_prefix="build-fuzz/$name-" \
       "build-fuzz/new-$name" $seeds \
       >/dev/null 2>"build-fuzz/$name.log" ||
       { cat build-fuzz/$name.log; exit 1; }
