@@ -18,19 +18,10 @@ using tolkara::Utf8ToCp1251;
 using tolkara::test::AddLemma;
 using tolkara::test::FormSpec;
 
+using tolkara::test::Dict;
+using tolkara::test::Form;
+
 namespace {
-
-TreeDictionary& Dict() {
-    return *TreeDictionary::GetInstance();
-}
-
-FormSpec F(const char* ending, unsigned short desc, bool main = false) {
-    FormSpec spec;
-    spec.ending = Utf8ToCp1251(ending);
-    spec.formDesc = desc;
-    spec.main = main;
-    return spec;
-}
 
 long CountNodes(Node* start, bool expand) {
     RecurseInfo info(expand);
@@ -122,13 +113,13 @@ TEST_F(Building, StructuralEqualityIgnoresUninterpretedData) {
 
 TEST_F(Building, EndingTableStoresEachTreeOnce) {
     NodeArray& table = Dict().GetEndingTable();
-    Node* first = tolkara::test::BuildEndingTree({F("а", 1), F("и", 2)});
+    Node* first = tolkara::test::BuildEndingTree({Form("а", 1), Form("и", 2)});
     EXPECT_EQ(table.AddNode(first), 0);
-    EXPECT_EQ(table.AddNode(tolkara::test::BuildEndingTree({F("а", 1), F("и", 2)})), 0);
+    EXPECT_EQ(table.AddNode(tolkara::test::BuildEndingTree({Form("а", 1), Form("и", 2)})), 0);
     EXPECT_EQ(table.GetCount(), 1);
-    EXPECT_EQ(table.AddNode(tolkara::test::BuildEndingTree({F("а", 1), F("и", 3)})), 1);
+    EXPECT_EQ(table.AddNode(tolkara::test::BuildEndingTree({Form("а", 1), Form("и", 3)})), 1);
     EXPECT_EQ(table.AddNode(nullptr), 0);
-    Node* probe = tolkara::test::BuildEndingTree({F("а", 1), F("и", 3)});
+    Node* probe = tolkara::test::BuildEndingTree({Form("а", 1), Form("и", 3)});
     EXPECT_EQ(table.FindNode(probe, nullptr), 1);
     EXPECT_EQ(table.FindNode(nullptr, nullptr), 0xFFFF);
     EXPECT_EQ(table.FindEntry(first), 0);
@@ -147,15 +138,15 @@ TEST_F(Building, EndingTableStoresEachTreeOnce) {
 
     // The table's own changes keep its deduplication right.
     table.Flush();
-    EXPECT_EQ(table.AddNode(tolkara::test::BuildEndingTree({F("и", 2)})), 0);
-    EXPECT_EQ(table.AddNode(tolkara::test::BuildEndingTree({F("и", 2)})), 0);
-    table.Set(0, tolkara::test::BuildEndingTree({F("е", 4)}));
-    EXPECT_EQ(table.AddNode(tolkara::test::BuildEndingTree({F("е", 4)})), 0);
-    EXPECT_EQ(table.AddNode(tolkara::test::BuildEndingTree({F("и", 2)})), 1);
+    EXPECT_EQ(table.AddNode(tolkara::test::BuildEndingTree({Form("и", 2)})), 0);
+    EXPECT_EQ(table.AddNode(tolkara::test::BuildEndingTree({Form("и", 2)})), 0);
+    table.Set(0, tolkara::test::BuildEndingTree({Form("е", 4)}));
+    EXPECT_EQ(table.AddNode(tolkara::test::BuildEndingTree({Form("е", 4)})), 0);
+    EXPECT_EQ(table.AddNode(tolkara::test::BuildEndingTree({Form("и", 2)})), 1);
     Node::DeleteChain(table.DetachLast());
-    EXPECT_EQ(table.AddNode(tolkara::test::BuildEndingTree({F("ю", 2)})), 1);
-    Node* same = tolkara::test::BuildEndingTree({F("е", 4)});
-    Node* other = tolkara::test::BuildEndingTree({F("е", 5)});
+    EXPECT_EQ(table.AddNode(tolkara::test::BuildEndingTree({Form("ю", 2)})), 1);
+    Node* same = tolkara::test::BuildEndingTree({Form("е", 4)});
+    Node* other = tolkara::test::BuildEndingTree({Form("е", 5)});
     EXPECT_EQ(NodeArray::ShapeHash(table.Get(0)), NodeArray::ShapeHash(same));
     EXPECT_NE(NodeArray::ShapeHash(table.Get(0)), NodeArray::ShapeHash(other));
     Node::DeleteChain(same);
@@ -165,14 +156,14 @@ TEST_F(Building, EndingTableStoresEachTreeOnce) {
     NodeArray full;
     while (full.GetCount() < tolkara::kMaxCount)
         full.Add(new LetterNode('q'));
-    EXPECT_EQ(full.AddNode(tolkara::test::BuildEndingTree({F("ю", 9)})), 0xFFFF);
+    EXPECT_EQ(full.AddNode(tolkara::test::BuildEndingTree({Form("ю", 9)})), 0xFFFF);
     EXPECT_EQ(full.GetCount(), tolkara::kMaxCount);
 }
 
 TEST_F(Building, NumberingIsInverseForEveryType) {
-    AddLemma(Utf8ToCp1251("дум"), {F("а", 1, true), F("и", 2)});
-    AddLemma(Utf8ToCp1251("кол"), {F("а", 1, true), F("и", 2)});  // shares the ending tree
-    AddLemma(Utf8ToCp1251("ду"), {F("х", 1, true), F("хове", 2)});
+    AddLemma(Utf8ToCp1251("дум"), {Form("а", 1, true), Form("и", 2)});
+    AddLemma(Utf8ToCp1251("кол"), {Form("а", 1, true), Form("и", 2)});  // shares the ending tree
+    AddLemma(Utf8ToCp1251("ду"), {Form("х", 1, true), Form("хове", 2)});
     EXPECT_EQ(Dict().GetEndingTable().GetCount(), 2);
     EXPECT_EQ(Dict().GetAllNodesCount(Node::kWordNode), 3);
     EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 6);
@@ -244,7 +235,7 @@ TEST_F(Building, SortSubNodesOrdersEveryChildList) {
 TEST_F(Building, RandomDescentFollowsDictionaryPaths) {
     std::set<std::string> stems = {Utf8ToCp1251("дум"), Utf8ToCp1251("кол"), Utf8ToCp1251("ду")};
     for (const std::string& stem : stems)
-        AddLemma(stem, {F("а", 1, true), F("и", 2)});
+        AddLemma(stem, {Form("а", 1, true), Form("и", 2)});
     int words = 0, forms = 0;
     for (int i = 0; i < 200; ++i) {
         char buffer[129] = "";
@@ -271,7 +262,7 @@ TEST_F(Building, RandomDescentFollowsDictionaryPaths) {
 
 TEST_F(Building, DeepTreesAreWalkedAndFreed) {
     std::string deep(600, 'z');
-    AddLemma(deep, {F("", 1, true)});
+    AddLemma(deep, {Form("", 1, true)});
     EXPECT_EQ(Dict().GetNodesCount(), 1 + 600 + 1);
     EXPECT_EQ(Dict().GetAllNodesCount(), 1 + 600 + 1 + 1);
     SearchStruct search(deep.c_str(), SearchFlags{});
@@ -293,8 +284,8 @@ TEST_F(Building, ContainerRoundTrip) {
     WordInfoData* record = new WordInfoData(1);
     record->SetData(0, 'G', 0);
     Dict().GetWordInfoArray().GetData().Add(record);
-    AddLemma(Utf8ToCp1251("дум"), {F("а", 0, true), F("и", 2)}, 0, true, 0);
-    AddLemma(Utf8ToCp1251("ду"), {F("х", 1, true)}, 1);
+    AddLemma(Utf8ToCp1251("дум"), {Form("а", 0, true), Form("и", 2)}, 0, true, 0);
+    AddLemma(Utf8ToCp1251("ду"), {Form("х", 1, true)}, 1);
     const long all = Dict().GetAllNodesCount();
     std::string container = tolkara::test::WriteContainer(Dict(), 0x3F);
 

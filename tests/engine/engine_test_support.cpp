@@ -5,9 +5,22 @@
 #include "dictstore/dict_input_buf.h"
 #include "engine/recurse_info.h"
 #include "engine/tree_dictionary.h"
+#include "textutil/cp1251.h"
 
 namespace tolkara {
 namespace test {
+
+FormSpec Form(const char* endingUtf8, unsigned short desc, bool main) {
+    FormSpec spec;
+    spec.ending = Utf8ToCp1251(endingUtf8);
+    spec.formDesc = desc;
+    spec.main = main;
+    return spec;
+}
+
+TreeDictionary& Dict() {
+    return *TreeDictionary::GetInstance();
+}
 
 void RecordingIndicator::Record(const char* what, const char* text) {
     calls.push_back(std::string(what) + "(" + (text ? text : "null") + ")");

@@ -42,6 +42,12 @@ struct FormSpec {
     bool main = false;
 };
 
+// A form with the given ending (UTF-8) and form description, not rare, without stress.
+FormSpec Form(const char* endingUtf8, unsigned short desc, bool main = false);
+
+// The engine singleton.
+TreeDictionary& Dict();
+
 // Adds a lemma to the engine with the tree-building operations: the stem's letter path
 // in the word tree, a word node, and an ending tree (deduplicated in the ending table).
 // Returns the word node.

@@ -19,11 +19,9 @@ using tolkara::Utf8ToCp1251;
 using tolkara::test::AddLemma;
 using tolkara::test::FormSpec;
 
-namespace {
+using tolkara::test::Dict;
 
-TreeDictionary& Dict() {
-    return *TreeDictionary::GetInstance();
-}
+namespace {
 
 FormSpec F(const char* ending, unsigned short desc, bool main = false, unsigned char accents = 0x7F,
            unsigned char rarity = 3) {

@@ -10,11 +10,9 @@
 #include "engine/tree_dictionary.h"
 #include "tests/engine/engine_test_support.h"
 
-namespace {
+using tolkara::test::Dict;
 
-TreeDictionary& Dict() {
-    return *TreeDictionary::GetInstance();
-}
+namespace {
 
 // One lemma "q" whose ending tree is `count` empty-ending forms, linked directly.
 WordNode* LemmaWithForms(unsigned long count) {

@@ -19,11 +19,9 @@ using tolkara::Utf8ToCp1251;
 using tolkara::test::Bytes;
 using tolkara::test::Header;
 
-namespace {
+using tolkara::test::Dict;
 
-TreeDictionary& Dict() {
-    return *TreeDictionary::GetInstance();
-}
+namespace {
 
 class Reader : public ::testing::Test {
   protected:

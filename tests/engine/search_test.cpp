@@ -18,19 +18,10 @@ using tolkara::Utf8ToCp1251;
 using tolkara::test::AddLemma;
 using tolkara::test::FormSpec;
 
+using tolkara::test::Dict;
+using tolkara::test::Form;
+
 namespace {
-
-TreeDictionary& Dict() {
-    return *TreeDictionary::GetInstance();
-}
-
-FormSpec F(const char* ending, unsigned short desc, bool main = false) {
-    FormSpec spec;
-    spec.ending = Utf8ToCp1251(ending);
-    spec.formDesc = desc;
-    spec.main = main;
-    return spec;
-}
 
 class Search : public ::testing::Test {
   protected:
@@ -39,15 +30,16 @@ class Search : public ::testing::Test {
         Dict().GetWordDescriptions().AddDescription(new Description("N", "n", "noun"));
         Dict().GetWordDescriptions().AddDescription(new Description("V", "v", "verb"));
         // дом, дома (stem до); дома (stem дом); дома, дом (stem дом, a homonym).
-        a = AddLemma(Utf8ToCp1251("до"), {F("м", 1, true), F("ма", 2)}, 0);
-        b = AddLemma(Utf8ToCp1251("дом"), {F("а", 3, true)}, 0);
-        c = AddLemma(Utf8ToCp1251("дом"), {F("а", 3), F("", 1, true)}, 1);
+        a = AddLemma(Utf8ToCp1251("до"), {Form("м", 1, true), Form("ма", 2)}, 0);
+        b = AddLemma(Utf8ToCp1251("дом"), {Form("а", 3, true)}, 0);
+        c = AddLemma(Utf8ToCp1251("дом"), {Form("а", 3), Form("", 1, true)}, 1);
         // кол, two forms кола with one description.
-        d = AddLemma(Utf8ToCp1251("кол"), {F("а", 5), F("а", 5), F("", 1, true)}, 0);
+        d = AddLemma(Utf8ToCp1251("кол"), {Form("а", 5), Form("а", 5), Form("", 1, true)}, 0);
         // пея with descriptions 7, 8, 7.
-        e = AddLemma(Utf8ToCp1251("пе"), {F("я", 7), F("я", 8), F("я", 7), F("", 1, true)}, 1);
+        e = AddLemma(Utf8ToCp1251("пе"),
+                     {Form("я", 7), Form("я", 8), Form("я", 7), Form("", 1, true)}, 1);
         // сол with two main forms at the top of its ending tree.
-        f = AddLemma(Utf8ToCp1251("сол"), {F("", 1, true), F("", 2, true)}, 0);
+        f = AddLemma(Utf8ToCp1251("сол"), {Form("", 1, true), Form("", 2, true)}, 0);
         // добър, the first word of a multi-word lemma.
         WordInfoArray& info = Dict().GetWordInfoArray();
         info.Add(new WordInfo('+', 10));
@@ -55,8 +47,8 @@ class Search : public ::testing::Test {
         WordInfoData* record = new WordInfoData(1);
         record->SetData(0, '+', text);
         info.GetData().Add(record);
-        g = AddLemma(Utf8ToCp1251("добър"), {F("", 1, true)}, 1, false, 0);
-        h = AddLemma(Utf8ToCp1251("добър"), {F("", 1, true)}, 1);
+        g = AddLemma(Utf8ToCp1251("добър"), {Form("", 1, true)}, 1, false, 0);
+        h = AddLemma(Utf8ToCp1251("добър"), {Form("", 1, true)}, 1);
     }
     void TearDown() override { tolkara::test::ResetEngine(); }
 
@@ -200,9 +192,9 @@ TEST(SearchIndex, PackedChildListsGiveTheSameResults) {
     std::mt19937 random(7);
     const std::string letters = Utf8ToCp1251("абвгдек");
     std::vector<std::vector<FormSpec>> classes = {
-        {F("а", 1, true), F("и", 2)},
-        {F("", 1, true), F("ът", 2), F("а", 3), F("ове", 4)},
-        {F("я", 1, true), F("я", 2), F("ят", 3)},
+        {Form("а", 1, true), Form("и", 2)},
+        {Form("", 1, true), Form("ът", 2), Form("а", 3), Form("ове", 4)},
+        {Form("я", 1, true), Form("я", 2), Form("ят", 3)},
     };
     std::vector<std::string> words;
     for (int i = 0; i < 400; ++i) {
