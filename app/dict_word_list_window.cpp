@@ -66,7 +66,7 @@ void TDictWordListWindow::FillWords(Node* node, char letter) {
 
     char work[kBufferSize];
     setUpdatesEnabled(false);
-    for (unsigned short i = 0; i < words.GetCount(); ++i) {
+    for (std::size_t i = 0; i < words.GetCount(); ++i) {
         const WordStruct& w = words[i];
         FillWord(w.GetWord(), w.GetWordNode(), w.GetFormNode(), work);
     }
