@@ -70,6 +70,15 @@ void CopyLine(char* buffer, const char* text, std::size_t length = std::string::
     buffer[n] = '\0';
 }
 
+// The MDI child framing a view.
+QMdiSubWindow* ChildOfView(QWidget* view) {
+    for (QWidget* w = view ? view->parentWidget() : nullptr; w; w = w->parentWidget()) {
+        if (auto* child = qobject_cast<QMdiSubWindow*>(w))
+            return child;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool IsMessagesList(QWidget* child, void*) {
@@ -194,12 +203,38 @@ void TDictMDIClient::SearchWord(const char* word, const ShowWordFlags& flags) {
     }
     const unsigned short n = search.GetUniqueWordNodesCount();
     const unsigned short mode = flags.OnlyWord ? 3 : 7;
+    // Windows that already show a lemma are reused when asked; the others open
+    // cascaded among themselves.
+    std::vector<TDictListWindow*> open(n, nullptr);
+    int newCount = n;
+    if (flags.ReuseOpenWindows && !flags.OnlyWord) {
+        for (unsigned short i = 0; i < n; ++i) {
+            open[i] = FindResultWindow(search.GetUniqueWordNode(i));
+            newCount -= open[i] ? 1 : 0;
+        }
+    }
+    int newIndex = 0;
     for (unsigned short i = 0; i < n; ++i) {
         ResultWindows windows;
-        windows.List = GetMessagesList(mode, i, n);
+        if (open[i]) {
+            windows.List = open[i];
+            if (QMdiSubWindow* child = ChildOfView(open[i]))
+                setActiveSubWindow(child);
+        } else {
+            windows.List = GetMessagesList(mode, newIndex++, newCount);
+        }
         windows.Alphabet = alphabet;
         ShowFoundWord(search, i, buffer, flags, windows);
     }
+}
+
+TDictListWindow* TDictMDIClient::FindResultWindow(const WordNode* lemma) {
+    for (QMdiSubWindow* w : subWindowList(QMdiArea::CreationOrder)) {
+        auto* list = IsMessagesList(w) ? qobject_cast<TDictListWindow*>(w->widget()) : nullptr;
+        if (list && list->Lemma() == lemma)
+            return list;
+    }
+    return nullptr;
 }
 
 void TDictMDIClient::ShowFoundWord(const SearchStruct& search, unsigned short n, char* buffer,
@@ -220,12 +255,9 @@ void TDictMDIClient::ShowFoundWord(const SearchStruct& search, unsigned short n,
     list->setUpdatesEnabled(false);
     list->ClearResults();
     list->SetWordResultHeadings();
-    for (QWidget* w = list->parentWidget(); w; w = w->parentWidget()) {
-        if (auto* child = qobject_cast<QMdiSubWindow*>(w)) {
-            child->setWindowTitle(tolkara::ToQString(result.DisplayTitle()));
-            break;
-        }
-    }
+    list->SetLemma(result.Lemma);
+    if (QMdiSubWindow* child = ChildOfView(list))
+        child->setWindowTitle(tolkara::ToQString(result.DisplayTitle()));
     if (flags.SyncAlphabet && windows.Alphabet)
         windows.Alphabet->ShowWord(result.MainForm.c_str(), result.Lemma);
 

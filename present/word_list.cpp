@@ -195,7 +195,7 @@ bool FillWordList(char letter, const WordListSettings& settings, std::vector<Wor
             filler.AddToWordArray(ending, lemma, form);
     }
 
-    for (unsigned short i = 0; i < words->GetCount(); ++i)
+    for (std::size_t i = 0; i < words->GetCount(); ++i)
         rows.push_back(MakeRow((*words)[i], settings));
     return true;
 }

@@ -29,6 +29,7 @@
 #include "app/text_convert.h"
 #include "app_test_util.h"
 #include "config/config_names.h"
+#include "dictionary_app_fixture.h"
 #include "dictstore/block_provider.h"
 #include "engine/recurse_info.h"
 #include "engine/tree_dictionary.h"
@@ -458,19 +459,9 @@ class DictionaryWindowsTest : public QObject {
         app_->InitInstance();
     }
     QList<QMdiSubWindow*> ResultChildren() const {
-        QList<QMdiSubWindow*> out;
-        for (QMdiSubWindow* w : Client()->subWindowList(QMdiArea::CreationOrder)) {
-            if (IsMessagesList(w))
-                out << w;
-        }
-        return out;
+        return tolkara::test::ResultChildrenOf(Client());
     }
-    QList<TDictListWindow*> ResultLists() const {
-        QList<TDictListWindow*> out;
-        for (QMdiSubWindow* w : ResultChildren())
-            out << ListOf(w);
-        return out;
-    }
+    QList<TDictListWindow*> ResultLists() const { return tolkara::test::ResultListsOf(Client()); }
     static TDictListWindow* ListOf(QMdiSubWindow* w) {
         return qobject_cast<TDictListWindow*>(w->widget());
     }

@@ -2,6 +2,7 @@
 // dictionary, on the built-in one, on a dictionary built here, and on broken ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -294,6 +295,33 @@ TEST_F(CliTest, DictionaryBuiltInTheTest) {
     EXPECT_EQ(r.Status, 1);
     r = Cli({"--dict", dict, "list", "м"});
     EXPECT_EQ(Lines(r.Out), (Strings{"Word\tGrammar\tComments", "мечка\tсъщ. ж.р.\tживотно"}));
+}
+
+// More lemmas under one letter than a 16-bit count holds: the list prints every one of
+// them, in order.
+TEST_F(CliTest, ListOfALetterWithMoreThan65535Lemmas) {
+    const std::string letters = "абвгдежзиклмнопрстуф";  // 20 letters, 2 bytes each in UTF-8
+    const std::size_t count = 70000;
+    std::string entries;
+    Strings words;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string word = "м";
+        for (std::size_t n = i, k = 0; k < 4; ++k, n /= 20)
+            word += letters.substr(2 * (n % 20), 2);
+        word += "а";
+        entries += "L\t" + word + "\tСнж\nF\t" + word + "\tСнжен\t0\t-\tM\n";
+        words.push_back(word);
+    }
+    const std::string dict = BuildDictionary(kTables, entries);
+    RunResult r = Cli({"--dict", dict, "list", "--no-header", "м"});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Err, "");
+    Strings lines = Lines(r.Out);
+    ASSERT_EQ(lines.size(), count);
+    std::sort(words.begin(), words.end());  // UTF-8 of these letters sorts as cp1251
+    for (std::size_t i = 0; i < count; i += 997)
+        EXPECT_EQ(lines[i], words[i] + "\tсъщ. ж.р.\t") << i;
+    EXPECT_EQ(lines.back(), words.back() + "\tсъщ. ж.р.\t");
 }
 
 // The smallest dictionary: one lemma, the stem "д" with the ending "а", no tables at
