@@ -137,6 +137,21 @@ class DictionaryWindowsTest : public QObject {
         QVERIFY(file.HasValue("Child3", "Position"));
     }
 
+    // The window title and the alphabetical list show a proper name as it is written,
+    // whatever case was typed.
+    void properNameKeepsItsCapital() {
+        Start();
+        Client()->SearchWord(W("софия").c_str(), ShowWordFlags());
+        const QList<TDictListWindow*> lists = ResultLists();
+        QCOMPARE(lists.size(), 1);
+        QCOMPARE(TitleOf(lists[0]), U("Paradigm - София : съществително"));
+        QCOMPARE(Rows(lists[0], 0), QStringList{U("Соф|ия")});
+        TAlphabetWindow* alphabet = Client()->GetAlphabeticalList(0);
+        QCOMPARE(alphabet->Tabs()->tabText(alphabet->Tabs()->currentIndex()), U("с"));
+        const int row = alphabet->WordList()->GetSelRow();
+        QCOMPARE(alphabet->WordList()->CellText(row, 0), U("София"));
+    }
+
     void wordNotFound() {
         Start();
         QString title, text;
