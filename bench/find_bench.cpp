@@ -118,9 +118,10 @@ int main(int argc, char** argv) {
         }
     }
     const double ms = Ms(Clock::now() - start);
-    std::printf("suggestions: %zu misspellings, first place %d (%.0f%%), top 5 %d (%.0f%%), "
-                "%.2f ms a word, %.0f words/s\n",
-                cases.size(), first, 100.0 * first / cases.size(), top5,
-                100.0 * top5 / cases.size(), ms / cases.size(), 1000.0 * cases.size() / ms);
+    std::printf(
+        "suggestions: %zu misspellings, first place %d (%.0f%%), top 5 %d (%.0f%%), "
+        "%.2f ms a word, %.0f words/s\n",
+        cases.size(), first, 100.0 * first / cases.size(), top5, 100.0 * top5 / cases.size(),
+        ms / cases.size(), 1000.0 * cases.size() / ms);
     return 0;
 }

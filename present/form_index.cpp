@@ -33,8 +33,9 @@ struct Collected {
 class FormCollector {
   public:
     explicit FormCollector(Collected& out)
-        : out_(out), translate_(TreeDictionary::GetInstance()->GetAlphabetBase() !=
-                                TreeDictionary::GetInstance()->GetCallerAlphabetBase()) {}
+        : out_(out),
+          translate_(TreeDictionary::GetInstance()->GetAlphabetBase() !=
+                     TreeDictionary::GetInstance()->GetCallerAlphabetBase()) {}
 
     void Recurse(const Node* node, std::string& text, RecurseInfo& r, bool capital) {
         const std::size_t pos = text.size();
@@ -76,7 +77,8 @@ class FormCollector {
         std::uint64_t head = 0;
         for (std::size_t k = 0; k < 8; ++k) {
             if (k < text.size())
-                form[k] = static_cast<char>(Decapitalize(static_cast<unsigned char>(form[k]), 0xC0));
+                form[k] =
+                    static_cast<char>(Decapitalize(static_cast<unsigned char>(form[k]), 0xC0));
             head = (head << 8) | (k < text.size() ? static_cast<unsigned char>(form[k]) : 0);
         }
         for (std::size_t k = 8; k < text.size(); ++k)

@@ -31,7 +31,7 @@ class FormIndex {
     bool Contains(std::string_view form) const;
 
   private:
-    std::string pool_;                  // the forms one after another
+    std::string pool_;                    // the forms one after another
     std::vector<std::uint32_t> offsets_;  // form i begins at offsets_[i]
     std::vector<std::uint8_t> capital_;
     // What the index was built from: the word tree and its number of forms.

@@ -91,7 +91,7 @@ bool ParseQuery(std::string_view utf8, Query& query, std::string& error) {
         const int byte = UnicodeToCp1251(cp);
         if (byte < 0 || cp == Utf8Decoder::kReplacement) {
             error = cp == Utf8Decoder::kReplacement ? "not valid UTF-8"
-                                                     : "a character that is not in Windows Cyrillic";
+                                                    : "a character that is not in Windows Cyrillic";
             return false;
         }
         text.push_back(static_cast<char>(byte));
@@ -119,9 +119,9 @@ std::vector<LemmaResult> FindQuery(const Query& query, const ResultSettings& set
     std::vector<LemmaResult> results;
     for (const std::string& reading : query.Readings) {
         for (LemmaResult& result : LookUpWord(reading, settings)) {
-            const bool seen = std::any_of(results.begin(), results.end(), [&](const LemmaResult& r) {
-                return r.Lemma == result.Lemma;
-            });
+            const bool seen =
+                std::any_of(results.begin(), results.end(),
+                            [&](const LemmaResult& r) { return r.Lemma == result.Lemma; });
             if (seen)
                 continue;
             if (results.empty() && word)

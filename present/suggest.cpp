@@ -103,8 +103,7 @@ int EditCost(std::string_view typed, std::string_view form, int limit) {
     return std::min(cost, limit + 1);
 }
 
-std::vector<Suggestion> Suggest(const FormIndex& index, std::string_view word,
-                                std::size_t limit) {
+std::vector<Suggestion> Suggest(const FormIndex& index, std::string_view word, std::size_t limit) {
     std::string typed(word);
     Decapitalize(typed.data(), 0xC0);
     CostTable table(typed);

@@ -35,14 +35,11 @@ TEST(Query, CleansWhatWasTyped) {
         const char* text;
         bool pattern;
     } cases[] = {
-        {"  стол \t", "стол", false},
-        {"сто\u0301л", "стол", false},   // a combining acute
-        {"ст|ол", "стол", false},        // the program's own stress mark
-        {"\u045D", "и", false},           // ѝ
-        {"\u0450", "е", false},           // ѐ
-        {"сто*", "сто*", true},
-        {"*ост", "*ост", true},
-        {"к?ща", "к?ща", true},
+        {"  стол \t", "стол", false}, {"сто\u0301л", "стол", false},  // a combining acute
+        {"ст|ол", "стол", false},  // the program's own stress mark
+        {"\u045D", "и", false},    // ѝ
+        {"\u0450", "е", false},    // ѐ
+        {"сто*", "сто*", true},       {"*ост", "*ост", true},        {"к?ща", "к?ща", true},
     };
     for (const Case& c : cases) {
         tolkara::Query q;
@@ -65,7 +62,8 @@ TEST(Query, LatinLettersAreReadAsCyrillic) {
     struct Case {
         const char* typed;
         const char* reading;  // one of the readings
-    } cases[] = {{"kniga", "книга"}, {"chovek", "човек"}, {"shtastie", "щастие"}, {"Sofia", "София"}};
+    } cases[] = {
+        {"kniga", "книга"}, {"chovek", "човек"}, {"shtastie", "щастие"}, {"Sofia", "София"}};
     for (const Case& c : cases) {
         tolkara::Query q;
         std::string error;
@@ -88,11 +86,14 @@ TEST(Pattern, StarAndQuestionMark) {
         const char* text;
         bool match;
     } cases[] = {
-        {"сто*", "стол", true},      {"сто*", "сто", true},     {"сто*", "ст", false},
-        {"*ост", "радост", true},    {"*ост", "ост", true},     {"*ост", "остро", false},
-        {"с?л", "сол", true},        {"с?л", "сл", false},      {"с?л", "стол", false},
-        {"*", "", true},             {"?", "", false},          {"а*б*в", "аxбyв", true},
-        {"а*б*в", "аxбyвz", false},  {"**о**", "о", true},      {"стол", "стол", true},
+        {"сто*", "стол", true},     {"сто*", "сто", true},
+        {"сто*", "ст", false},      {"*ост", "радост", true},
+        {"*ост", "ост", true},      {"*ост", "остро", false},
+        {"с?л", "сол", true},       {"с?л", "сл", false},
+        {"с?л", "стол", false},     {"*", "", true},
+        {"?", "", false},           {"а*б*в", "аxбyв", true},
+        {"а*б*в", "аxбyвz", false}, {"**о**", "о", true},
+        {"стол", "стол", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(tolkara::MatchPattern(Utf8ToCp1251(c.pattern), Utf8ToCp1251(c.text)), c.match)
@@ -106,22 +107,17 @@ TEST(EditCost, EditsAndSlips) {
         const char* form;
         int cost;
     } cases[] = {
-        {"стол", "стол", 0},
-        {"стул", "стол", 2},        // a wrong letter
-        {"сотл", "стол", 2},        // two neighbours swapped
-        {"стл", "стол", 2},         // a letter missing
-        {"столл", "стол", 1},       // a doubled letter
-        {"стоол", "стол", 1},
-        {"комисия", "комиссия", 1}, // one of a doubled pair missing
-        {"хлеб", "хляб", 1},        // е for я
-        {"искъм", "искам", 1},      // ъ for а
-        {"маика", "майка", 1},      // и for й
-        {"подобре", "по-добре", 1}, // a missing hyphen
-        {"по добре", "по-добре", 1},
-        {"стулове", "столове", 2},
-        {"стуловее", "столове", 3},
-        {"сткулове", "столове", 4},
-        {"абвгд", "стол", 5},       // beyond the limit
+        {"стол", "стол", 0},         {"стул", "стол", 2},         // a wrong letter
+        {"сотл", "стол", 2},                                      // two neighbours swapped
+        {"стл", "стол", 2},                                       // a letter missing
+        {"столл", "стол", 1},                                     // a doubled letter
+        {"стоол", "стол", 1},        {"комисия", "комиссия", 1},  // one of a doubled pair missing
+        {"хлеб", "хляб", 1},                                      // е for я
+        {"искъм", "искам", 1},                                    // ъ for а
+        {"маика", "майка", 1},                                    // и for й
+        {"подобре", "по-добре", 1},                               // a missing hyphen
+        {"по добре", "по-добре", 1}, {"стулове", "столове", 2},  {"стуловее", "столове", 3},
+        {"сткулове", "столове", 4},  {"абвгд", "стол", 5},  // beyond the limit
     };
     for (const Case& c : cases)
         EXPECT_EQ(tolkara::EditCost(Utf8ToCp1251(c.typed), Utf8ToCp1251(c.form)), c.cost)
@@ -183,7 +179,8 @@ TEST_F(FindForms, CompletionsAndPatternsAreSortedAndBounded) {
 
 TEST_F(FindForms, SuggestionsByClosenessThenByFrequency) {
     // The frequency list ranks дом before дим, and том before дим before сом.
-    ASSERT_LT(tolkara::FrequencyRank(Utf8ToCp1251("дом")), tolkara::FrequencyRank(Utf8ToCp1251("дим")));
+    ASSERT_LT(tolkara::FrequencyRank(Utf8ToCp1251("дом")),
+              tolkara::FrequencyRank(Utf8ToCp1251("дим")));
     EXPECT_EQ(Suggested("дум"), (Strings{"дом/2", "дим/2", "дома/4", "том/4", "сом/4"}));
     EXPECT_EQ(Suggested("дон", 3), (Strings{"дом/2", "дома/4", "том/4"}));
     // The word itself is not suggested; a capital in the typed word does not matter.
