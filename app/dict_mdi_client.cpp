@@ -20,6 +20,7 @@
 #include "app/option_pages.h"
 #include "app/progress_dialog.h"
 #include "app/resource_blocks.h"
+#include "app/result_export.h"
 #include "app/text_convert.h"
 #include "config/config_names.h"
 #include "dictstore/dict_input_buf.h"
@@ -177,6 +178,7 @@ TDictListWindow* TDictMDIClient::GetMessagesList(unsigned short how, int index, 
     if (!(how & 1) && !(how & 4))
         return nullptr;
     auto* list = new TDictListWindow(nullptr, kResultId);
+    tolkara::AddResultCommands(list);
     CreateNewChild(QStringLiteral("Messages"), list, (how & 2) != 0, kResultId, index, count);
     if (font_)
         list->setFont(*font_);
