@@ -1,7 +1,10 @@
 #include "app/search_box.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QCompleter>
 #include <QKeyEvent>
+#include <QStringListModel>
 #include <QToolBar>
 #include <string>
 
@@ -18,6 +21,28 @@ TSearchBox::TSearchBox(TDictMDIClient* client, QWidget* parent)
     setMaxLength(512);
     setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('m')) * 18);
     connect(this, &QLineEdit::returnPressed, this, &TSearchBox::Search);
+
+    // The list is already the dictionary's answer for what was typed (a Latin-letter
+    // word or a pattern does not begin with its completions), so it is shown unfiltered.
+    completions_ = new QStringListModel(this);
+    completer_ = new QCompleter(completions_, this);
+    completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    completer_->setMaxVisibleItems(12);
+    setCompleter(completer_);
+    connect(this, &QLineEdit::textEdited, this, &TSearchBox::UpdateCompletions);
+    // A click on a completion searches it; Enter on one reaches returnPressed anyway.
+    connect(completer_->popup(), &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+        setText(i.data().toString());
+        Search();
+    });
+}
+
+void TSearchBox::UpdateCompletions(const QString& typed) {
+    completions_->setStringList(CompletionsFor(typed));
+    if (completions_->rowCount() > 0)
+        completer_->complete();
+    else
+        completer_->popup()->hide();
 }
 
 bool TSearchBox::Search() {
