@@ -12,6 +12,7 @@
 #include "app/dict_frame.h"
 #include "app/dict_mdi_client.h"
 #include "app/text_convert.h"
+#include "app/typed_search.h"
 
 TSearchBox::TSearchBox(TDictMDIClient* client, QWidget* parent)
     : QLineEdit(parent), client_(client) {
@@ -19,7 +20,10 @@ TSearchBox::TSearchBox(TDictMDIClient* client, QWidget* parent)
     setPlaceholderText(QStringLiteral("Search (Ctrl+F)"));
     setClearButtonEnabled(true);
     setMaxLength(512);
-    setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('m')) * 18);
+    // Wide enough for long words; the rest of the toolbar row stays free.
+    const int em = fontMetrics().horizontalAdvance(QLatin1Char('m'));
+    setMinimumWidth(em * 14);
+    setMaximumWidth(em * 24);
     connect(this, &QLineEdit::returnPressed, this, &TSearchBox::Search);
 
     // The list is already the dictionary's answer for what was typed (a Latin-letter
@@ -35,6 +39,16 @@ TSearchBox::TSearchBox(TDictMDIClient* client, QWidget* parent)
         setText(i.data().toString());
         Search();
     });
+}
+
+QStringList TSearchBox::CompletionsFor(const QString& typed) const {
+    QStringList offered;
+    std::string text;
+    if (typed.trimmed().isEmpty() || !tolkara::SearchWordFromInput(typed, text))
+        return offered;
+    for (const std::string& word : tolkara::CompletionsFor(text, kMaxCompletions))
+        offered << tolkara::ToQString(word);
+    return offered;
 }
 
 void TSearchBox::UpdateCompletions(const QString& typed) {
