@@ -88,6 +88,26 @@ class ClassRuleTest(unittest.TestCase):
                 self.assertEqual(stressed(form, got), want)
 
 
+class GuessTest(unittest.TestCase):
+    KNOWN = {("говоря", "verb2"): 1, ("вероятен", "adj"): 2, ("говор", "noun_m"): 0}
+
+    def test_verbs_and_adjectives_keep_the_stress_of_their_base(self):
+        model = S.Predictor()  # untrained: falls back to the last vowel
+        for word, cls, want in [("поговоря", "verb2", 2), ("невероятен", "adj", 3),
+                                ("заговор", "noun_m", 2),  # a noun is the model's
+                                ("говоря", "verb2", 2)]:  # not derived: the model's
+            with self.subTest(word=word):
+                self.assertEqual(S.guess(word, cls, self.KNOWN, model), want)
+
+    def test_cross_validation_by_part_of_speech(self):
+        samples = [("ка́ра", "verb3"), ("ма́ма", "noun_f_a"), ("та́та", "noun_f_a"), ("ба́ба", "noun_f_a")]
+        samples = [(w.replace(S.ACUTE, ""), c, 0) for w, c in samples]
+        got = S.cross_validate(samples, folds=2)
+        self.assertEqual(got["all"][1], 4)
+        self.assertEqual(got["nouns"][1], 3)
+        self.assertEqual(got["verbs"][1], 1)
+
+
 class CheckedTableTest(unittest.TestCase):
     HEADER = "# headword\tpart of speech\thomograph\tstressed headword\tpattern\tforms\n"
 
