@@ -30,12 +30,20 @@ QString AnalyzeErrorText(int code) {
     }
 }
 
+QString AnalyzeErrorText(int code, const BaseAnalyzer::Outcome& outcome) {
+    if (code == BaseAnalyzer::DestinationError && outcome.WriteFailed)
+        return QStringLiteral("Cannot write destination file\n") +
+               QString::fromLocal8Bit(outcome.Error.c_str());
+    return AnalyzeErrorText(code);
+}
+
 int ExecuteAnalyzeCommand(QWidget* parent) {
     char source[TAnalyzeDialog::kNameSize] = {};
     char destination[TAnalyzeDialog::kNameSize] = {};
     std::unique_ptr<AnalyzeInfoArray> analyses(CreateAnalyzeInfoArray());
 
     int result = 0;
+    BaseAnalyzer::Outcome outcome;
     {
         TRegConfigFile file(_AnalyzeConfigName);
         analyses->Load(file);
@@ -59,9 +67,11 @@ int ExecuteAnalyzeCommand(QWidget* parent) {
         result = entry ? entry->Perform(sourcePath.constData(), destinationPath.constData(),
                                         &prompt, &progress)
                        : BaseAnalyzer::NotDefined;
+        if (entry && entry->Analyzer)
+            outcome = entry->Analyzer->LastOutcome();
     }
 
-    const QString message = AnalyzeErrorText(result);
+    const QString message = AnalyzeErrorText(result, outcome);
     if (!message.isEmpty())
         QMessageBox::critical(parent, QStringLiteral("Error"), message, QMessageBox::Ok);
     return result;
