@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/cli_common.h"
+#include "textutil/temp_files.h"
 #include "tolkara_version.h"
 
 namespace {
@@ -18,6 +19,8 @@ const char kHelp[] =
     "\n"
     "Commands:\n"
     "  lookup WORD...                 the lemmas, found forms and paradigms of words\n"
+    "                                 (\"-\" reads words from standard input)\n"
+    "  suggest WORD...                the words closest to a misspelt word\n"
     "  list [LETTER]                  the alphabetical word list of a letter\n"
     "  stats                          word, form and node counts\n"
     "  analyze TYPE SOURCE DEST       run a text analysis over a file\n"
@@ -40,9 +43,8 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"lookup", tolkara::RunLookup},
-    {"list", tolkara::RunList},
-    {"stats", tolkara::RunStats},
+    {"lookup", tolkara::RunLookup},   {"list", tolkara::RunList},
+    {"stats", tolkara::RunStats},     {"suggest", tolkara::RunSuggest},
     {"analyze", tolkara::RunAnalyze},
 };
 
@@ -50,6 +52,8 @@ const Command kCommands[] = {
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
+    // Ctrl+C, a closed pipe or a kill must not leave the run's temporary files behind.
+    tolkara::RemoveTempFilesOnSignals();
     std::vector<std::string> args(argv + 1, argv + argc);
 
     // Global options may stand before the command; they are handed on to it.
