@@ -32,6 +32,8 @@ class FileChooser {
 
 // Sets the chooser used from now on (not owned); null restores the file dialogs.
 void SetFileChooser(FileChooser* chooser);
+// Asks the chooser in use (every file choice of the program goes through it).
+bool ChooseFile(QWidget* parent, const FileChoiceRequest& request, QString& chosen);
 
 }  // namespace tolkara
 
@@ -73,6 +75,7 @@ class TAnalyzeDialog : public QDialog {
     QComboBox* destBox_;
     QComboBox* inConv_;
     QComboBox* outConv_;
+    QComboBox* lineEnds_;  // of the result file, stored apart from the analyses
     QComboBox* typeBox_;
     QPushButton* settings_;
 };

@@ -12,12 +12,9 @@
 
 #include "analysis/analyze_info.h"
 #include "analysis/base_analyzer.h"
-#include "analysis/freq_analyzer.h"
-#include "analysis/group_freq_analyzer.h"
-#include "analysis/latin_cyr_conversion.h"
-#include "analysis/text_analyzer.h"
-#include "analysis/unknown_words_analyzer.h"
+#include "analysis/line_ends.h"
 #include "cli/cli_common.h"
+#include "cli/flag_options_editor.h"
 #include "cli/terminal_indicator.h"
 #include "config/config_names.h"
 #include "settings/reg_config_file.h"
@@ -69,6 +66,9 @@ const char kHelp[] =
     "                               terminal (standard input must be a terminal)\n"
     "      --no-prompt              never ask\n"
     "\n"
+    "      --line-ends lf|crlf      the line ends of the result: CR LF in files\n"
+    "                               unless the stored setting says LF, LF on\n"
+    "                               standard output (LF turns every CR LF into LF)\n"
     "      --save                   store the options as the analysis settings\n"
     "Common options:\n"
     "      --dict FILE              use this dictionary container\n"
@@ -93,6 +93,7 @@ const std::vector<AnalysisOption>& AnalysisOptions() {
         {{"input-encoding", 0, true}, -1},
         {{"output-encoding", 0, true}, -1},
         {{"save", 0, false}, -2},
+        {{"line-ends", 0, true}, -2},
         {{"forms-info", 0, false}, 0},
         {{"no-forms-info", 0, false}, 0},
         {{"main-forms", 0, false}, 0},
@@ -191,8 +192,7 @@ bool ParseEncoding(const std::string& text, JConv::Type& type) {
 }
 
 // Applies the options given, in order; false with a message naming the bad one.
-bool ApplyOptions(const ParsedArguments& args, int type, BaseAnalyzer& analyzer,
-                  std::string& error) {
+bool ApplyOptions(const ParsedArguments& args, BaseAnalyzer& analyzer, std::string& error) {
     for (const std::string& name : args.Order) {
         const std::string value = args.Values.at(name);
         if (name == "input-encoding" || name == "output-encoding") {
@@ -205,80 +205,12 @@ bool ApplyOptions(const ParsedArguments& args, int type, BaseAnalyzer& analyzer,
                 encoding;
         }
     }
-    auto flag = [&args](const char* on, const char* off, bool& field) {
-        for (const std::string& name : args.Order) {
-            if (name == on)
-                field = true;
-            else if (name == off)
-                field = false;
-        }
-    };
-    switch (type) {
-        case 0: {
-            auto& a = static_cast<TextAnalyzer&>(analyzer);
-            flag("forms-info", "no-forms-info", a.ShowFormsInfo);
-            flag("main-forms", "no-main-forms", a.ShowMainForms);
-            flag("additional-info", "no-additional-info", a.ShowAdditionalInfo);
-            flag("unknown-words", "no-unknown-words", a.ShowUnknownWords);
-            flag("statistics", "no-statistics", a.ShowStatistics);
-            if (args.Has("desc")) {
-                const std::string desc = Lower(args.Value("desc"));
-                if (desc == "code")
-                    a.DescType = 0;
-                else if (desc == "short")
-                    a.DescType = 1;
-                else if (desc == "long")
-                    a.DescType = 2;
-                else {
-                    error = "unknown description kind '" + args.Value("desc") +
-                            "' for '--desc' (code, short or long)";
-                    return false;
-                }
-            }
-            break;
-        }
-        case 1: {
-            auto& a = static_cast<FreqAnalyzer&>(analyzer);
-            flag("ascending", "descending", a.Ascending);
-            if (args.Has("sort")) {
-                const std::string sort = Lower(args.Value("sort"));
-                if (sort == "none")
-                    a.SortType = FreqAnalyzer::NoSorting;
-                else if (sort == "word")
-                    a.SortType = FreqAnalyzer::ByWord;
-                else if (sort == "hits")
-                    a.SortType = FreqAnalyzer::ByHits;
-                else if (sort == "unique-hits")
-                    a.SortType = FreqAnalyzer::ByUniqueHits;
-                else {
-                    error = "unknown sort order '" + args.Value("sort") +
-                            "' for '--sort' (none, word, hits or unique-hits)";
-                    return false;
-                }
-            }
-            break;
-        }
-        case 2: {
-            auto& a = static_cast<UnknownWordsAnalyzer&>(analyzer);
-            flag("known", "unknown", a.KnownWords);
-            flag("main-forms-only", "no-main-forms-only", a.MainFormsOnly);
-            flag("sort-words", "no-sort-words", a.SortWords);
-            flag("line-numbers", "no-line-numbers", a.OutputLineNumbers);
-            flag("duplicates", "no-duplicates", a.OutputDuplicatedWords);
-            break;
-        }
-        case 3:
-            flag("prompt", "no-prompt",
-                 static_cast<LatinCyrConversionOptions&>(analyzer).PromptUnknownWords);
-            break;
-        case 4:
-            flag("prompt", "no-prompt",
-                 static_cast<GroupFreqAnalyzer&>(analyzer).PromptUnknownWords);
-            break;
-        default:
-            break;
-    }
-    return true;
+    // The analysis takes its own options from the flags, as it takes them from its
+    // option dialog in the desktop program.
+    FlagOptionsEditor editor(args);
+    analyzer.Edit(&editor);
+    error = editor.Error();
+    return error.empty();
 }
 
 // A file name for a run: the name given, or a temporary file standing in for
@@ -309,16 +241,6 @@ class RunFile {
   private:
     std::string temporary_;
 };
-
-bool CopyStream(std::FILE* from, std::FILE* to) {
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, from)) > 0) {
-        if (std::fwrite(buffer, 1, n, to) != n)
-            return false;
-    }
-    return !std::ferror(from);
-}
 
 // The file-name history of the Analyze dialog (section "Analyze": the last name under
 // `key`, the ten recent ones under key0 .. key9), updated as the dialog does.
@@ -381,18 +303,27 @@ int RunAnalyze(const std::vector<std::string>& argv) {
 
     if (int status = PrepareCommand(kCommand, args, true))
         return status;
+    LineEnds lineEnds = LineEnds::Lf;  // standard output, unless asked otherwise
+    const bool lineEndsGiven = args.Has("line-ends");
+    if (lineEndsGiven && !ParseLineEnds(args.Value("line-ends"), lineEnds))
+        return UsageError(kCommand, "unknown line ends '" + args.Value("line-ends") +
+                                        "' for '--line-ends' (lf or crlf)");
 
     // The stored settings are the defaults; the options given override them.
     {
         TRegConfigFile store(_AnalyzeConfigName);
         list->Load(store);
+        if (!lineEndsGiven && destination != "-")
+            lineEnds = LoadLineEnds(store);
     }
     list->SetCurrent(type);
-    if (!ApplyOptions(args, type, *info.Analyzer, error))
+    if (!ApplyOptions(args, *info.Analyzer, error))
         return UsageError(kCommand, error);
     if (args.Has("save")) {
         TRegConfigFile store(_AnalyzeConfigName);
         list->Save(store);
+        if (lineEndsGiven)
+            SaveLineEnds(store, lineEnds);
         if (source != "-")
             RememberFileName(store, "SourceFile", source);
         if (destination != "-")
@@ -407,7 +338,7 @@ int RunAnalyze(const std::vector<std::string>& argv) {
         if (!input.MakeTemporary(error))
             return Report(kCommand, error, BaseAnalyzer::SourceError);
         std::FILE* file = std::fopen(input.Temporary().c_str(), "wb");
-        const bool copied = file && CopyStream(stdin, file);
+        const bool copied = file && CopyWithLineEnds(stdin, file, LineEnds::CrLf);
         if (!file || std::fclose(file) != 0 || !copied)
             return Report(kCommand, "cannot read standard input", BaseAnalyzer::SourceError);
         sourceName = input.Temporary();
@@ -449,11 +380,13 @@ int RunAnalyze(const std::vector<std::string>& argv) {
     }
     if (destination == "-") {
         std::FILE* file = std::fopen(destinationName.c_str(), "rb");
-        const bool copied = file && CopyStream(file, stdout);
+        const bool copied = file && CopyWithLineEnds(file, stdout, lineEnds);
         if (file)
             std::fclose(file);
         if (!copied)
             return Report(kCommand, "cannot write the result to standard output", kExitOutputError);
+    } else if (!ApplyLineEnds(destinationName, lineEnds, error)) {
+        return Report(kCommand, error, kExitOutputError);
     }
     return FinishOutput(kCommand, kExitOk);
 }

@@ -7,6 +7,7 @@ list of the shared data folder.  Output: the text format read by dictbuild
 """
 
 import argparse
+import glob
 import io
 import json
 import lzma
@@ -22,12 +23,13 @@ import descriptions as D  # noqa: E402
 import hunspell_dic  # noqa: E402
 import paradigms as P  # noqa: E402
 import stress as S  # noqa: E402
+from stress_assign import assign_stress, stress_of  # noqa: E402
 
 FORM_ORDER = {c: i for i, (c, _, _) in enumerate(D.FORM)}
 
 
 class Lemma:
-    __slots__ = ("head", "wcode", "cls", "forms", "cap", "stress", "stress_src", "conj")
+    __slots__ = ("head", "wcode", "cls", "forms", "cap", "stress", "stress_src", "conj", "checked")
 
     def __init__(self, head, wcode, cls, forms, cap=False, conj=0):
         self.head = head
@@ -36,8 +38,13 @@ class Lemma:
         self.forms = forms  # [(text, code or None, stress tag)]
         self.cap = cap
         self.stress = None  # tuple of character positions in the headword
-        self.stress_src = None  # "dict" or "guess"
+        self.stress_src = None  # "checked", "dict" or "guess"
         self.conj = conj
+        self.checked = None  # the row of a checked stress table
+
+    @property
+    def pos(self):
+        return (self.wcode or "Х")[0]
 
 
 def log(msg):
@@ -52,7 +59,7 @@ def proper_gender(w):
     return "м"
 
 
-def build(dic_path, aff_path, stressed_path):
+def build(dic_path, aff_path, stressed_path, checked_paths=()):
     t0 = time.time()
     rules = hunspell_dic.read_aff(aff_path)
     dic = hunspell_dic.read_dic(dic_path)
@@ -233,62 +240,8 @@ def build(dic_path, aff_path, stressed_path):
             stats["single word of unknown part of speech"] += 1
     log("%d lemmas after the loose stems (%.1fs)" % (len(lemmas), time.time() - t0))
 
-    # stress
-    stressed = S.load_stressed(stressed_path) if stressed_path else {}
-    # a word of the list written with another case (Арабски, арабски) stresses alike
-    lower = defaultdict(set)
-    for w, marks in stressed.items():
-        lower[w.lower()] |= marks
-    known = []
-    for lem in lemmas:
-        marks = stressed.get(lem.head) or lower.get(lem.head.lower())
-        if marks:
-            lem.stress = sorted(marks)[0]
-            lem.stress_src = "dict"
-            if len(lem.head) and len(S.vowel_positions(lem.head)) >= 1:
-                known.append(lem)
-    samples = []
-    seen = set()
-    for lem in known:
-        if len(stressed.get(lem.head) or lower[lem.head.lower()]) == 1 and len(lem.stress) == 1 and (lem.head, lem.cls) not in seen:
-            seen.add((lem.head, lem.cls))
-            samples.append((lem.head, lem.cls or "-", S.char_to_index(lem.head, lem.stress[0])))
-    right, total = S.cross_validate(samples) if samples else (0, 0)
-    pred = S.Predictor()
-    pred.train([(w, c, S.from_end(w, i)) for w, c, i in samples])
-    # homographs of the list (имам and имам): the reading the predictor prefers
-    for lem in known:
-        marks = stressed.get(lem.head) or lower[lem.head.lower()]
-        if len(marks) > 1:
-            i = pred.predict(lem.head, lem.cls or "-")
-            for m in sorted(marks):
-                if len(m) == 1 and i is not None and S.char_to_index(lem.head, m[0]) == i:
-                    lem.stress = m
-                    break
-    for lem in lemmas:
-        if lem.stress is None:
-            i = pred.predict(lem.head, lem.cls or "-")
-            if i is not None:
-                lem.stress = (S.vowel_positions(lem.head)[i],)
-                lem.stress_src = "guess"
-    stats["stress predictor: cross-validated lemmas"] = total
-    stats["stress predictor: right"] = right
-    log("stress: %d lemmas known, 10-fold accuracy %d/%d = %.2f%%" %
-        (len(known), right, total, 100.0 * right / max(total, 1)))
-    return lemmas, stats, all_forms
-
-
-def stress_of(lem, text, tag):
-    if not lem.stress:
-        return None
-    if text == lem.head:
-        return [S.char_to_index(text, p) for p in lem.stress]
-    ctx = {"verb_conj": lem.conj,
-           "end_stressed": lem.stress[0] == S.vowel_positions(lem.head)[-1]}
-    p = S.form_stress(lem.head, lem.stress[0], text, tag, ctx)
-    if p is None:
-        return None
-    return [S.char_to_index(text, p)]
+    stress_report = assign_stress(lemmas, stats, stressed_path, checked_paths)
+    return lemmas, stats, all_forms, stress_report
 
 
 def write_tables(path):
@@ -339,7 +292,9 @@ def entries_text(lemmas, stats):
         fields = ["L", lem.head, lem.wcode or "-"]
         if lem.cap:
             fields.append("cap")
-        if lem.stress_src == "dict":
+        if lem.stress_src == "checked":
+            fields.append("I:" + D.INFO_CHECKED)
+        elif lem.stress_src == "dict":
             fields.append("I:" + D.INFO_DICT)
         elif lem.stress_src == "guess":
             fields.append("I:" + D.INFO_GUESS)
@@ -351,7 +306,7 @@ def entries_text(lemmas, stats):
             stats["lemma with a word description"] += 1
         for i in order:
             text, code, tag = forms[i]
-            st = stress_of(lem, text, tag)
+            st = stress_of(lem, text, code, tag)
             out.write("F\t%s\t%s\t%s\t-\t%s\n" % (
                 text, code or "-", ",".join(str(x) for x in st) if st else "-", "M" if i == main else "-"))
             stats["form line"] += 1
@@ -372,6 +327,8 @@ def main():
                     help="hunspell dictionary without extension (default: %(default)s)")
     ap.add_argument("--out", default=os.path.join(repo, "data", "lexicon"),
                     help="output folder (default: data/lexicon)")
+    ap.add_argument("--checked", default=os.path.join(repo, "data", "lexicon", "checked"),
+                    help="folder of the checked tables (default: data/lexicon/checked)")
     ap.add_argument("--stats", help="write the build figures as JSON to this file")
     ap.add_argument("--without-stress-list", action="store_true",
                     help="do not read the CC BY-SA stressed-words list (every stress is then a guess)")
@@ -382,7 +339,12 @@ def main():
     for p in (args.hunspell + ".dic", args.hunspell + ".aff", stressed_path):
         if p and not os.path.isfile(p):
             sys.exit("build_lexicon: missing input file %s" % p)
-    lemmas, stats, all_forms = build(args.hunspell + ".dic", args.hunspell + ".aff", stressed_path)
+    checked = sorted(glob.glob(os.path.join(args.checked, "stress-*.tsv")))
+    try:
+        lemmas, stats, all_forms, stress_report = build(args.hunspell + ".dic", args.hunspell + ".aff",
+                                                        stressed_path, checked)
+    except ValueError as e:
+        sys.exit("build_lexicon: %s" % e)
     t0 = time.time()
     text, per_class = entries_text(lemmas, stats)
     log("wrote the entries in %.1fs" % (time.time() - t0))
@@ -400,7 +362,8 @@ def main():
     os.replace(entries + ".tmp", entries)
     stats["hunspell distinct forms"] = len(all_forms)
     stats["entries.txt bytes"] = len(data)
-    report = {"stats": dict(sorted(stats.items())), "lemmas per class": dict(sorted(per_class.items()))}
+    report = {"stats": dict(sorted(stats.items())), "lemmas per class": dict(sorted(per_class.items())),
+              "stress": stress_report}
     if args.stats:
         with open(args.stats, "w", encoding="utf-8") as f:
             json.dump(report, f, ensure_ascii=False, indent=1, sort_keys=True)

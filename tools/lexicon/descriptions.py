@@ -131,7 +131,9 @@ _f("Нф", "неизм.", "неизменяема форма")
 
 RARITY = []  # no open source marks rarity; the table stays empty
 
-INFO_DICT = "ударение по речник"
+# where a lemma's stress comes from (its word information "I")
+INFO_CHECKED = "ударение проверено"
+INFO_DICT = "ударение по речник, формите по правила"
 INFO_GUESS = "предполагаемо ударение"
 
 GROUPS = [
