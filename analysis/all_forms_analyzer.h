@@ -1,6 +1,11 @@
 #pragma once
 // All word forms: the whole paradigm of every lemma of every known word of the text.
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "analysis/base_analyzer.h"
+#include "textutil/word_memo.h"
 
 class AllFormsAnalyzer : public BaseAnalyzer {
   public:
@@ -14,4 +19,17 @@ class AllFormsAnalyzer : public BaseAnalyzer {
     bool CanEdit() const override { return false; }
     short Process(JConv& conv, const Token* token, unsigned long line, char* buffer,
                   bool final) override;
+    void BeginRun() override { memo_.Clear(); }
+
+  private:
+    // What a word writes: the number of its search results and, for each of its
+    // lemmas, the forms of the paradigm as written on one line.
+    struct Paradigms {
+        std::size_t Results = 0;
+        std::vector<std::vector<std::string>> Lines;
+    };
+    static Paradigms MakeParadigms(const char* text);
+
+    tolkara::WordMemo<Paradigms> memo_;
+    std::string key_;
 };

@@ -49,6 +49,7 @@ int BaseAnalyzer::Perform(const char* source, const char* destination, WordChoic
     if (!file)
         return DestinationError;
 
+    BeginRun();
     std::unique_ptr<char[]> buffer(new char[kBufferSize + 1]());
     Count count;
     unsigned long line = 1;

@@ -59,6 +59,9 @@ class BaseAnalyzer {
     virtual void OutputResult(JConv& conv, char* buffer);
     // Called once at the end with the final counters.
     virtual void OutputResults(JConv& conv, char* buffer, Count& count);
+    // Called when a run starts, before the first word: an analysis that keeps what it
+    // worked out for each word forgets the last run's here.
+    virtual void BeginRun() {}
 
     void BaseSave(TConfigFileSection& section);
     void BaseLoad(TConfigFileSection& section);

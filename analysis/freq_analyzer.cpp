@@ -130,16 +130,27 @@ short FreqAnalyzer::Process(JConv&, const Token* token, unsigned long, char* buf
     if (!Infos)
         return 0;
     tolkara::CopyBounded(buffer, kBufferSize, token->Text);
-    SearchStruct search(buffer, SearchFlags{}, nullptr);
-    TreeDictionary::GetInstance()->SearchWord(search, false);
-    const std::size_t results = tolkara::ResultCount(search);
+    key_.assign(buffer);
+    const Lookup* lookup = memo_.Find(key_);
+    if (!lookup) {
+        SearchStruct search(buffer, SearchFlags{}, nullptr);
+        TreeDictionary::GetInstance()->SearchWord(search, false);
+        Lookup found;
+        found.Word = search.Word ? search.Word : "";
+        for (std::size_t i = 0; i < tolkara::ResultCount(search); ++i)
+            found.Results.emplace_back(search.GetWordNode(i), search.GetCommonPartLength(i));
+        const std::size_t bytes =
+            found.Word.size() + found.Results.size() * sizeof(found.Results[0]);
+        lookup = &memo_.Keep(key_, std::move(found), bytes);
+    }
+    const std::size_t results = lookup->Results.size();
     if (results == 0)
         return 0;
     const WordNode* previous = nullptr;
     bool single = true;
     std::size_t entry = 0;
     for (std::size_t i = 0; i < results; ++i) {
-        const WordNode* lemma = search.GetWordNode(i);
+        const WordNode* lemma = lookup->Results[i].first;
         if (previous && lemma == previous)
             continue;
         if (previous)
@@ -148,8 +159,8 @@ short FreqAnalyzer::Process(JConv&, const Token* token, unsigned long, char* buf
         previous = lemma;
         FreqInfo* info = (*Infos)[entry];
         if (!info->MainForm) {
-            tolkara::CopyBounded(buffer, kBufferSize, search.Word);
-            std::size_t stem = search.GetCommonPartLength(i);
+            tolkara::CopyBounded(buffer, kBufferSize, lookup->Word.c_str());
+            std::size_t stem = lookup->Results[i].second;
             if (stem < std::strlen(buffer))
                 buffer[stem] = '\0';
             info->MainFormNode = GetMainForm(buffer, lemma);

@@ -3,10 +3,13 @@
 // and in how many of them it is the only possible lemma.
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "analysis/base_analyzer.h"
+#include "textutil/word_memo.h"
 
 class FormNode;
 class WordNode;
@@ -74,6 +77,17 @@ class FreqAnalyzer : public BaseAnalyzer {
     bool Ascending = false;
     std::int32_t SortType = ByHits;
 
+    void BeginRun() override { memo_.Clear(); }
+
   private:
+    // A word's search: the word as the search spelled it, and each result's lemma and
+    // stem length.
+    struct Lookup {
+        std::string Word;
+        std::vector<std::pair<const WordNode*, std::size_t>> Results;
+    };
+
     FreqInfoArray* Infos = nullptr;  // exists only during Perform
+    tolkara::WordMemo<Lookup> memo_;
+    std::string key_;
 };

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/engine_access.h"
@@ -22,6 +23,7 @@
 #include "textio/word_prompt.h"
 #include "textutil/cp1251.h"
 #include "textutil/indicator.h"
+#include "textutil/word_memo.h"
 
 namespace {
 
@@ -244,13 +246,26 @@ int GroupFreqAnalyzer::Perform(const char* source, const char* destination,
     Count count;
     char message[128];
 
-    auto processWord = [&]() {
+    // Each distinct word is looked up once in a run: its results (lemma and form).
+    using Results = std::vector<std::pair<const WordNode*, const FormNode*>>;
+    tolkara::WordMemo<Results> memo;
+    auto lookUp = [&]() -> const Results& {
+        if (const Results* kept = memo.Find(word))
+            return *kept;
         SearchFlags flags{};
         flags.SkipRepeated = true;
         flags.SkipPlusWords = true;
         SearchStruct search(word.c_str(), flags, nullptr);
         dictionary->SearchWord(search, false);
-        const std::size_t results = tolkara::ResultCount(search);
+        Results found;
+        for (std::size_t j = 0; j < tolkara::ResultCount(search); ++j)
+            found.emplace_back(search.GetWordNode(j), search.GetFormNode(j));
+        const std::size_t bytes = found.size() * sizeof(found[0]);
+        return memo.Keep(word, std::move(found), bytes);
+    };
+    auto processWord = [&]() {
+        const Results& found = lookUp();
+        const std::size_t results = found.size();
         ++count.Total;
         if (results == 0) {
             ++count.Unknown;
@@ -258,7 +273,7 @@ int GroupFreqAnalyzer::Perform(const char* source, const char* destination,
         }
         ++count.Found;
         if (results == 1) {
-            groups.AddWord(search.GetWordNode(0), search.GetFormNode(0));
+            groups.AddWord(found[0].first, found[0].second);
             return;
         }
         int chosen = -1;
@@ -267,8 +282,8 @@ int GroupFreqAnalyzer::Perform(const char* source, const char* destination,
             preview.GetBuffer(context, sizeof context);
             AmbigousWordInfo info(word.c_str(), context);
             for (std::size_t j = 0; j < results; ++j) {
-                const WordNode* lemma = search.GetWordNode(j);
-                const FormNode* form = search.GetFormNode(j);
+                const WordNode* lemma = found[j].first;
+                const FormNode* form = found[j].second;
                 info.AddSuggestion(SuggestionText(dictionary, word.c_str(), lemma, form).c_str(),
                                    lemma, form);
             }
@@ -276,7 +291,8 @@ int GroupFreqAnalyzer::Perform(const char* source, const char* destination,
             chosen = info.SelectedIndex;
         }
         if (chosen >= 0 && static_cast<std::size_t>(chosen) < results) {
-            groups.AddWord(search.GetWordNode(chosen), search.GetFormNode(chosen));
+            groups.AddWord(found[static_cast<std::size_t>(chosen)].first,
+                           found[static_cast<std::size_t>(chosen)].second);
         } else {
             ++groups.Words;
             ++groups.Ambiguous;

@@ -42,7 +42,20 @@ void TextAnalyzer::Load(TConfigFile& file) {
 
 short TextAnalyzer::Process(JConv&, const Token* token, unsigned long, char* buffer, bool final) {
     tolkara::CopyBounded(buffer, kBufferSize, token->Text);
-    return AnalyzeWord(buffer, final);
+    key_.assign(buffer);
+    key_.push_back(final ? '\1' : '\0');
+    if (const Annotation* kept = memo_.Find(key_)) {
+        // The same bytes AnalyzeWord left in the buffer (at most kBufferSize of them).
+        std::memcpy(buffer, kept->Text.c_str(), kept->Text.size() + 1);
+        return kept->Count;
+    }
+    const short count = AnalyzeWord(buffer, final);
+    Annotation annotation;
+    annotation.Text = buffer;
+    annotation.Count = count;
+    const std::size_t bytes = annotation.Text.size();
+    memo_.Keep(key_, std::move(annotation), bytes);
+    return count;
 }
 
 void TextAnalyzer::ProcessAny(JConv& conv, const Token* token, char*) {

@@ -1,8 +1,11 @@
 #pragma once
 // Text annotation: the source text with what the dictionary knows about each word
 // written in parentheses after it, and optionally word statistics at the end.
+#include <string>
+
 #include "analysis/base_analyzer.h"
 #include "analysis/bounded_text.h"
+#include "textutil/word_memo.h"
 
 class Description;
 class WordNode;
@@ -20,6 +23,7 @@ class TextAnalyzer : public BaseAnalyzer {
     void ProcessAny(JConv& conv, const Token* token, char* buffer) override;
     void OutputResult(JConv& conv, char* buffer) override;
     void OutputResults(JConv& conv, char* buffer, Count& count) override;
+    void BeginRun() override { memo_.Clear(); }
 
     // Replaces the word in `text` (a buffer of kBufferSize characters and a terminating
     // zero) by its annotation; returns the number of descriptions listed.
@@ -39,7 +43,17 @@ class TextAnalyzer : public BaseAnalyzer {
     std::int32_t DescType = 0;  // 0 code, 1 short text, 2 long text; others: code
 
   private:
+    struct Annotation {
+        std::string Text;
+        short Count = 0;
+    };
+
     void AddDescription(tolkara::BoundedText& text, const Description* description);
     // Appends ":(" with the lemma's word information "I" and "G" and ")" when it has any.
     void AddWordInfo(tolkara::BoundedText& text, const WordNode* lemma);
+
+    // The annotation of each word of this run; the key is the word and one byte for
+    // `final` (which decides the mark of an unknown word).
+    tolkara::WordMemo<Annotation> memo_;
+    std::string key_;
 };

@@ -69,11 +69,16 @@ void UnknownWordsAnalyzer::AddWord(const char* text, unsigned long line) {
 
 short UnknownWordsAnalyzer::Process(JConv&, const Token* token, unsigned long line, char*,
                                     bool final) {
-    SearchFlags flags{};
-    flags.MainFormsOnly = MainFormsOnly;
-    SearchStruct search(token->Text ? token->Text : "", flags, nullptr);
-    TreeDictionary::GetInstance()->SearchWord(search, false);
-    const std::size_t results = tolkara::ResultCount(search);
+    key_.assign(token->Text ? token->Text : "");
+    const std::size_t* kept = memo_.Find(key_);
+    if (!kept) {
+        SearchFlags flags{};
+        flags.MainFormsOnly = MainFormsOnly;
+        SearchStruct search(key_.c_str(), flags, nullptr);
+        TreeDictionary::GetInstance()->SearchWord(search, false);
+        kept = &memo_.Keep(key_, tolkara::ResultCount(search), 0);
+    }
+    const std::size_t results = *kept;
     if (KnownWords ? results > 0 : (results == 0 && final))
         AddWord(token->Text, line);
     return static_cast<short>(results > 0x7FFF ? 0x7FFF : results);

@@ -1,8 +1,12 @@
 #pragma once
 // Word occurrences: the words of the text that the dictionary does not know (or, when
 // so set, those it knows), each with the line on which it occurs.
+#include <cstddef>
+#include <string>
+
 #include "analysis/base_analyzer.h"
 #include "analysis/my_psorted_list.h"
+#include "textutil/word_memo.h"
 
 class UnknownWord {
   public:
@@ -32,6 +36,7 @@ class UnknownWordsAnalyzer : public BaseAnalyzer {
     short Process(JConv& conv, const Token* token, unsigned long line, char* buffer,
                   bool final) override;
     void OutputResults(JConv& conv, char* buffer, Count& count) override;
+    void BeginRun() override { memo_.Clear(); }
 
     void AddWord(const char* text, unsigned long line);
 
@@ -43,4 +48,6 @@ class UnknownWordsAnalyzer : public BaseAnalyzer {
 
   private:
     MyPSortedList<UnknownWord>* Words = nullptr;  // exists only during Perform
+    tolkara::WordMemo<std::size_t> memo_;         // each word's number of search results
+    std::string key_;
 };

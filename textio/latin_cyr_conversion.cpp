@@ -38,13 +38,25 @@ short LatinCyrConverter::AnalyzeWord(PreviewBuffer* preview, UserDictionary* dic
         return 0;
     // Each reading, in table order, is searched as it is spelled; nothing else needs
     // the readings, so they are not kept.
+    // A word met again in the run is not read again: its known readings are kept.
     AmbigousWordInfo info(latin, nullptr);
-    TreeDictionary* engine = TreeDictionary::GetInstance();
-    ForEachReading(latin, [&info, engine](const char* reading) {
-        SearchStruct search(reading, SearchFlags(), nullptr);
-        if (engine->SearchWord(search, true))
-            info.AddSuggestion(search.Word, nullptr, nullptr);
-    });
+    key_.assign(latin);
+    const std::vector<std::string>* kept = known_.Find(key_);
+    if (!kept) {
+        std::vector<std::string> readings;
+        std::size_t bytes = 0;
+        TreeDictionary* engine = TreeDictionary::GetInstance();
+        ForEachReading(latin, [&readings, &bytes, engine](const char* reading) {
+            SearchStruct search(reading, SearchFlags(), nullptr);
+            if (engine->SearchWord(search, true)) {
+                readings.emplace_back(search.Word);
+                bytes += sizeof(std::string) + readings.back().capacity();
+            }
+        });
+        kept = &known_.Keep(key_, std::move(readings), bytes);
+    }
+    for (const std::string& reading : *kept)
+        info.AddSuggestion(reading.c_str(), nullptr, nullptr);
 
     unsigned short n = info.Suggestions.GetCount();
     if (PromptUnknownWords && n != 1) {
@@ -87,6 +99,7 @@ void LatinCyrConverter::FinishWord(const char* word, PreviewBuffer& preview,
 
 int LatinCyrConverter::Perform(const char* source, const char* destination, Indicator* indicator) {
     Total = Found = Unknown = 0;
+    known_.Clear();
     if (!source || !destination)
         return !source ? kSourceError : kDestinationError;
     std::error_code ec;
