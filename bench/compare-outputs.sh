@@ -55,14 +55,7 @@ if ((vocabulary > 0)); then
 fi
 mkdir -p "$work/latin"
 for f in "$work"/in/*.txt; do
-    python3 - "$f" "$work/latin/$(basename "$f")" <<'PY'
-import sys
-table = dict(zip("абвгдежзийклмнопрстуфхцчшщъьюя",
-                 "a b v g d e zh z i j k l m n o p r s t u f h c ch sh sht a x iu ia".split()))
-table.update({k.upper(): v.capitalize() for k, v in table.items()})
-with open(sys.argv[1], encoding="utf-8") as src, open(sys.argv[2], "w", encoding="utf-8") as out:
-    out.write("".join(table.get(c, c) for c in src.read()))
-PY
+    python3 "$root/bench/to-latin.py" "$f" "$work/latin/$(basename "$f")"
 done
 
 # Every option of every analysis, each with its other options at their defaults, and

@@ -73,14 +73,7 @@ while (($(stat -c %s "$text") < bytes)); do cat "$work/sample.txt" >>"$text"; do
 size=$(stat -c %s "$text")
 words=$(LC_ALL=C.UTF-8 grep -oP '\p{Cyrillic}+' "$text" | wc -l)
 # The same text in Latin letters, as the conversion expects people to type it.
-python3 - "$text" "$work/latin.txt" <<'PY'
-import sys
-table = dict(zip("абвгдежзийклмнопрстуфхцчшщъьюя",
-                 "a b v g d e zh z i j k l m n o p r s t u f h c ch sh sht a x iu ia".split()))
-table.update({k.upper(): v.capitalize() for k, v in table.items()})
-with open(sys.argv[1], encoding="utf-8") as src, open(sys.argv[2], "w", encoding="utf-8") as out:
-    out.write("".join(table.get(c, c) for c in src.read()))
-PY
+python3 "$root/bench/to-latin.py" "$text" "$work/latin.txt"
 latin_size=$(stat -c %s "$work/latin.txt")
 latin_words=$(LC_ALL=C grep -oE '[A-Za-z`{}|~]+|\[|\]' "$work/latin.txt" | wc -l)
 # lt-proc reads Apertium's stream format: the text is deformatted once, outside the timing.
