@@ -3,12 +3,14 @@
 #include <cstring>
 #include <string>
 
+#include "analysis/analysis_run.h"
 #include "analysis/engine_access.h"
 #include "config/config_file.h"
 #include "engine/generate_struct.h"
 #include "engine/search_struct.h"
 #include "engine/tree_dictionary.h"
 #include "textio/tokenizer.h"
+#include "textutil/word_memo.h"
 
 void AllFormsAnalyzer::Save(TConfigFile& file) {
     TConfigFileSection section(file, kSection);
@@ -21,17 +23,24 @@ void AllFormsAnalyzer::Load(TConfigFile& file) {
 }
 
 short AllFormsAnalyzer::Process(JConv& conv, const Token* token, unsigned long, char*, bool) {
+    // Each word's lines, once per run.
     key_.assign(token->Text ? token->Text : "");
-    const Paradigms* kept = memo_.Find(key_);
+    tolkara::WordMemo<Paradigms>* memo =
+        CurrentRun() ? &RunMemo<tolkara::WordMemo<Paradigms>>(*CurrentRun()) : nullptr;
+    const Paradigms* kept = memo ? memo->Find(key_) : nullptr;
+    Paradigms made;
     if (!kept) {
-        Paradigms made = MakeParadigms(key_.c_str());
-        std::size_t bytes = 0;
-        for (const auto& lemma : made.Lines) {
-            bytes += sizeof lemma + lemma.capacity() * sizeof(std::string);
-            for (const std::string& form : lemma)
-                bytes += form.capacity();
+        made = MakeParadigms(key_.c_str());
+        kept = &made;
+        if (memo) {
+            std::size_t bytes = 0;
+            for (const auto& lemma : made.Lines) {
+                bytes += sizeof lemma + lemma.capacity() * sizeof(std::string);
+                for (const std::string& form : lemma)
+                    bytes += form.capacity();
+            }
+            kept = &memo->Keep(key_, std::move(made), bytes);
         }
-        kept = &memo_.Keep(key_, std::move(made), bytes);
     }
     for (const auto& lemma : kept->Lines) {
         for (const std::string& form : lemma)

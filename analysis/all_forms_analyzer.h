@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "analysis/base_analyzer.h"
-#include "textutil/word_memo.h"
 
 class AllFormsAnalyzer : public BaseAnalyzer {
   public:
@@ -19,7 +18,6 @@ class AllFormsAnalyzer : public BaseAnalyzer {
     bool CanEdit() const override { return false; }
     short Process(JConv& conv, const Token* token, unsigned long line, char* buffer,
                   bool final) override;
-    void BeginRun() override { memo_.Clear(); }
 
   private:
     // What a word writes: the number of its search results and, for each of its
@@ -30,6 +28,5 @@ class AllFormsAnalyzer : public BaseAnalyzer {
     };
     static Paradigms MakeParadigms(const char* text);
 
-    tolkara::WordMemo<Paradigms> memo_;
     std::string key_;
 };

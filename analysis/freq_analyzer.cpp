@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "analysis/analysis_run.h"
 #include "analysis/bounded_text.h"
 #include "analysis/engine_access.h"
 #include "analysis/options_editor.h"
@@ -14,6 +15,7 @@
 #include "textio/tokenizer.h"
 #include "textutil/exchange_order.h"
 #include "textutil/text_helpers.h"
+#include "textutil/word_memo.h"
 
 namespace {
 
@@ -107,11 +109,10 @@ void FreqAnalyzer::Load(TConfigFile& file) {
     BaseLoad(section);
 }
 
-int FreqAnalyzer::Perform(const char* source, const char* destination, WordChoicePrompt* prompt,
-                          Indicator* indicator) {
+int FreqAnalyzer::Analyze(AnalysisRun& run) {
     FreqInfoArray infos;
     Infos = &infos;
-    int result = BaseAnalyzer::Perform(source, destination, prompt, indicator);
+    int result = BaseAnalyzer::Analyze(run);
     Infos = nullptr;
     return result;
 }
@@ -126,23 +127,33 @@ const FormNode* FreqAnalyzer::GetMainForm(char* text, const WordNode* word) {
     return tolkara::FormAt(forms, index);
 }
 
+const FreqAnalyzer::Lookup& FreqAnalyzer::LookUp(const std::string& word) {
+    tolkara::WordMemo<Lookup>* memo =
+        CurrentRun() ? &RunMemo<tolkara::WordMemo<Lookup>>(*CurrentRun()) : nullptr;
+    if (memo) {
+        if (const Lookup* kept = memo->Find(word))
+            return *kept;
+    }
+    SearchStruct search(word.c_str(), SearchFlags{}, nullptr);
+    TreeDictionary::GetInstance()->SearchWord(search, false);
+    Lookup found;
+    found.Word = search.Word ? search.Word : "";
+    for (std::size_t i = 0; i < tolkara::ResultCount(search); ++i)
+        found.Results.emplace_back(search.GetWordNode(i), search.GetCommonPartLength(i));
+    if (!memo) {
+        scratch_ = std::move(found);
+        return scratch_;
+    }
+    const std::size_t bytes = found.Word.size() + found.Results.size() * sizeof(found.Results[0]);
+    return memo->Keep(word, std::move(found), bytes);
+}
+
 short FreqAnalyzer::Process(JConv&, const Token* token, unsigned long, char* buffer, bool) {
     if (!Infos)
         return 0;
     tolkara::CopyBounded(buffer, kBufferSize, token->Text);
     key_.assign(buffer);
-    const Lookup* lookup = memo_.Find(key_);
-    if (!lookup) {
-        SearchStruct search(buffer, SearchFlags{}, nullptr);
-        TreeDictionary::GetInstance()->SearchWord(search, false);
-        Lookup found;
-        found.Word = search.Word ? search.Word : "";
-        for (std::size_t i = 0; i < tolkara::ResultCount(search); ++i)
-            found.Results.emplace_back(search.GetWordNode(i), search.GetCommonPartLength(i));
-        const std::size_t bytes =
-            found.Word.size() + found.Results.size() * sizeof(found.Results[0]);
-        lookup = &memo_.Keep(key_, std::move(found), bytes);
-    }
+    const Lookup* lookup = &LookUp(key_);
     const std::size_t results = lookup->Results.size();
     if (results == 0)
         return 0;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "analysis/base_analyzer.h"
-#include "textutil/word_memo.h"
 
 class FormNode;
 class WordNode;
@@ -63,8 +62,6 @@ class FreqAnalyzer : public BaseAnalyzer {
     void Edit(AnalyzerOptionsEditor* editor) override;
     void Save(TConfigFile& file) override;
     void Load(TConfigFile& file) override;
-    int Perform(const char* source, const char* destination, WordChoicePrompt* prompt,
-                Indicator* indicator) override;
     bool CanEdit() const override { return true; }
     short Process(JConv& conv, const Token* token, unsigned long line, char* buffer,
                   bool final) override;
@@ -77,7 +74,9 @@ class FreqAnalyzer : public BaseAnalyzer {
     bool Ascending = false;
     std::int32_t SortType = ByHits;
 
-    void BeginRun() override { memo_.Clear(); }
+  protected:
+    // The standard loop, with the run's working list.
+    int Analyze(AnalysisRun& run) override;
 
   private:
     // A word's search: the word as the search spelled it, and each result's lemma and
@@ -87,7 +86,11 @@ class FreqAnalyzer : public BaseAnalyzer {
         std::vector<std::pair<const WordNode*, std::size_t>> Results;
     };
 
+    // The search of `word` (the token as Process copied it), from the run's memo when
+    // there is a run.
+    const Lookup& LookUp(const std::string& word);
+
     FreqInfoArray* Infos = nullptr;  // exists only during Perform
-    tolkara::WordMemo<Lookup> memo_;
     std::string key_;
+    Lookup scratch_;
 };

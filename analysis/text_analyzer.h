@@ -5,7 +5,6 @@
 
 #include "analysis/base_analyzer.h"
 #include "analysis/bounded_text.h"
-#include "textutil/word_memo.h"
 
 class Description;
 class WordNode;
@@ -23,7 +22,6 @@ class TextAnalyzer : public BaseAnalyzer {
     void ProcessAny(JConv& conv, const Token* token, char* buffer) override;
     void OutputResult(JConv& conv, char* buffer) override;
     void OutputResults(JConv& conv, char* buffer, Count& count) override;
-    void BeginRun() override { memo_.Clear(); }
 
     // Replaces the word in `text` (a buffer of kBufferSize characters and a terminating
     // zero) by its annotation; returns the number of descriptions listed.
@@ -52,8 +50,7 @@ class TextAnalyzer : public BaseAnalyzer {
     // Appends ":(" with the lemma's word information "I" and "G" and ")" when it has any.
     void AddWordInfo(tolkara::BoundedText& text, const WordNode* lemma);
 
-    // The annotation of each word of this run; the key is the word and one byte for
+    // The key of a word's annotation in the run's memo: the word and one byte for
     // `final` (which decides the mark of an unknown word).
-    tolkara::WordMemo<Annotation> memo_;
     std::string key_;
 };

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "analysis/analysis_run.h"
 #include "analysis/engine_access.h"
 #include "analysis/options_editor.h"
 #include "config/config_file.h"
@@ -10,6 +11,7 @@
 #include "engine/tree_dictionary.h"
 #include "textio/tokenizer.h"
 #include "textutil/text_helpers.h"
+#include "textutil/word_memo.h"
 
 UnknownWord::UnknownWord(const char* text, unsigned long line)
     : Text(MakeDup(text ? text : "")), Line(static_cast<std::uint32_t>(line)) {}
@@ -48,11 +50,10 @@ void UnknownWordsAnalyzer::Load(TConfigFile& file) {
     BaseLoad(section);
 }
 
-int UnknownWordsAnalyzer::Perform(const char* source, const char* destination,
-                                  WordChoicePrompt* prompt, Indicator* indicator) {
+int UnknownWordsAnalyzer::Analyze(AnalysisRun& run) {
     MyPSortedList<UnknownWord> words;
     Words = &words;
-    int result = BaseAnalyzer::Perform(source, destination, prompt, indicator);
+    int result = BaseAnalyzer::Analyze(run);
     Words = nullptr;
     return result;
 }
@@ -69,16 +70,21 @@ void UnknownWordsAnalyzer::AddWord(const char* text, unsigned long line) {
 
 short UnknownWordsAnalyzer::Process(JConv&, const Token* token, unsigned long line, char*,
                                     bool final) {
+    // Each word's number of search results, once per run.
     key_.assign(token->Text ? token->Text : "");
-    const std::size_t* kept = memo_.Find(key_);
+    tolkara::WordMemo<std::size_t>* memo =
+        CurrentRun() ? &RunMemo<tolkara::WordMemo<std::size_t>>(*CurrentRun()) : nullptr;
+    const std::size_t* kept = memo ? memo->Find(key_) : nullptr;
+    std::size_t results = kept ? *kept : 0;
     if (!kept) {
         SearchFlags flags{};
         flags.MainFormsOnly = MainFormsOnly;
         SearchStruct search(key_.c_str(), flags, nullptr);
         TreeDictionary::GetInstance()->SearchWord(search, false);
-        kept = &memo_.Keep(key_, tolkara::ResultCount(search), 0);
+        results = tolkara::ResultCount(search);
+        if (memo)
+            memo->Keep(key_, results, 0);
     }
-    const std::size_t results = *kept;
     if (KnownWords ? results > 0 : (results == 0 && final))
         AddWord(token->Text, line);
     return static_cast<short>(results > 0x7FFF ? 0x7FFF : results);

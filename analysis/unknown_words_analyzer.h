@@ -6,7 +6,6 @@
 
 #include "analysis/base_analyzer.h"
 #include "analysis/my_psorted_list.h"
-#include "textutil/word_memo.h"
 
 class UnknownWord {
   public:
@@ -30,13 +29,10 @@ class UnknownWordsAnalyzer : public BaseAnalyzer {
     void Edit(AnalyzerOptionsEditor* editor) override;
     void Save(TConfigFile& file) override;
     void Load(TConfigFile& file) override;
-    int Perform(const char* source, const char* destination, WordChoicePrompt* prompt,
-                Indicator* indicator) override;
     bool CanEdit() const override { return true; }
     short Process(JConv& conv, const Token* token, unsigned long line, char* buffer,
                   bool final) override;
     void OutputResults(JConv& conv, char* buffer, Count& count) override;
-    void BeginRun() override { memo_.Clear(); }
 
     void AddWord(const char* text, unsigned long line);
 
@@ -46,8 +42,11 @@ class UnknownWordsAnalyzer : public BaseAnalyzer {
     bool OutputLineNumbers = true;
     bool OutputDuplicatedWords = true;
 
+  protected:
+    // The standard loop, with the run's working list.
+    int Analyze(AnalysisRun& run) override;
+
   private:
     MyPSortedList<UnknownWord>* Words = nullptr;  // exists only during Perform
-    tolkara::WordMemo<std::size_t> memo_;         // each word's number of search results
     std::string key_;
 };
