@@ -17,7 +17,9 @@ from collections import Counter, defaultdict
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import checked_morphology  # noqa: E402
 import closed_class  # noqa: E402
+import corrections  # noqa: E402
 import descriptions as D  # noqa: E402
 import hunspell_dic  # noqa: E402
 import paradigms as P  # noqa: E402
@@ -27,7 +29,8 @@ FORM_ORDER = {c: i for i, (c, _, _) in enumerate(D.FORM)}
 
 
 class Lemma:
-    __slots__ = ("head", "wcode", "cls", "forms", "cap", "stress", "stress_src", "conj")
+    __slots__ = ("head", "wcode", "cls", "forms", "cap", "stress", "stress_src", "conj",
+                 "checked", "aspect", "aspect_how")
 
     def __init__(self, head, wcode, cls, forms, cap=False, conj=0):
         self.head = head
@@ -38,6 +41,17 @@ class Lemma:
         self.stress = None  # tuple of character positions in the headword
         self.stress_src = None  # "dict" or "guess"
         self.conj = conj
+        self.checked = False  # from a hand-checked morphology table
+        self.aspect = None  # св, нсв or дв for verbs
+        self.aspect_how = None  # a key of descriptions.ASPECT_HOW
+
+
+def checked_lemma(c):
+    lem = Lemma(c.head, c.wcode, "checked", list(c.forms), c.head[0].isupper(), c.conj)
+    lem.checked = True
+    if c.aspect:
+        lem.aspect, lem.aspect_how = c.aspect, "checked"
+    return lem
 
 
 def log(msg):
@@ -52,7 +66,7 @@ def proper_gender(w):
     return "м"
 
 
-def build(dic_path, aff_path, stressed_path):
+def build(dic_path, aff_path, stressed_path, checked_dir=None):
     t0 = time.time()
     rules = hunspell_dic.read_aff(aff_path)
     dic = hunspell_dic.read_dic(dic_path)
@@ -232,6 +246,9 @@ def build(dic_path, aff_path, stressed_path):
             lemmas.append(Lemma(w, "Х", "single", [(w, "Нф", None)]))
             stats["single word of unknown part of speech"] += 1
     log("%d lemmas after the loose stems (%.1fs)" % (len(lemmas), time.time() - t0))
+    checked, removed = checked_morphology.load(checked_dir) if checked_dir else ([], {})
+    lemmas = corrections.apply(lemmas, checked, removed, checked_lemma, stats)
+    log("%d lemmas after the checked tables (%d checked)" % (len(lemmas), len(checked)))
 
     # stress
     stressed = S.load_stressed(stressed_path) if stressed_path else {}
@@ -339,6 +356,8 @@ def entries_text(lemmas, stats):
         fields = ["L", lem.head, lem.wcode or "-"]
         if lem.cap:
             fields.append("cap")
+        if lem.aspect:
+            fields.append("G:%s, %s" % (D.ASPECT_TEXT[lem.aspect], D.ASPECT_HOW[lem.aspect_how]))
         if lem.stress_src == "dict":
             fields.append("I:" + D.INFO_DICT)
         elif lem.stress_src == "guess":
@@ -382,7 +401,12 @@ def main():
     for p in (args.hunspell + ".dic", args.hunspell + ".aff", stressed_path):
         if p and not os.path.isfile(p):
             sys.exit("build_lexicon: missing input file %s" % p)
-    lemmas, stats, all_forms = build(args.hunspell + ".dic", args.hunspell + ".aff", stressed_path)
+    checked_dir = os.path.join(repo, "data", "lexicon", "checked")
+    try:
+        lemmas, stats, all_forms = build(args.hunspell + ".dic", args.hunspell + ".aff", stressed_path,
+                                         checked_dir)
+    except checked_morphology.T.TableError as e:
+        sys.exit("build_lexicon: %s" % e)
     t0 = time.time()
     text, per_class = entries_text(lemmas, stats)
     log("wrote the entries in %.1fs" % (time.time() - t0))
