@@ -12,6 +12,7 @@
 #include "engine/search_struct.h"
 #include "engine/tree_dictionary.h"
 #include "textio/tokenizer.h"
+#include "textutil/exchange_order.h"
 #include "textutil/text_helpers.h"
 
 namespace {
@@ -60,16 +61,15 @@ std::size_t FreqInfoArray::AddWordNode(const WordNode* word) {
 
 template <class Before>
 void FreqInfoArray::Sort(bool ascending, Before before) {
-    // The exchange procedure fixes the order of equal entries (descending order
-    // reverses them), so it is kept as it is rather than replaced by a library sort.
+    // The order of equal entries is the one the exchange procedure fixes (descending
+    // order reverses them, ascending order turns runs of them), computed in n log n.
     const std::size_t n = items_.size();
-    for (std::size_t i = 1; i < n; ++i) {
-        for (std::size_t j = 0; j < i; ++j) {
-            bool b = before(*items_[i], *items_[j]);
-            if (ascending ? b : !b)
-                std::swap(items_[i], items_[j]);
-        }
-    }
+    const std::vector<std::size_t> order = tolkara::ExchangeOrder(
+        n, [&](std::size_t a, std::size_t b) { return before(*items_[a], *items_[b]); }, ascending);
+    std::vector<std::unique_ptr<FreqInfo>> sorted(n);
+    for (std::size_t k = 0; k < n; ++k)
+        sorted[k] = std::move(items_[order[k]]);
+    items_ = std::move(sorted);
     index_.clear();
     for (std::size_t i = 0; i < n; ++i)
         index_.emplace(items_[i]->Word, i);

@@ -10,6 +10,8 @@
 #include "app/text_convert.h"
 #include "engine/recurse_info.h"
 #include "engine/tree_dictionary.h"
+#include "present/dictionary_text.h"
+#include "textutil/text_helpers.h"
 
 namespace {
 
@@ -82,7 +84,8 @@ void TAlphabetWindow::FillLetters() {
             if (child->GetType() != Node::kLetterNode)
                 continue;
             const char letter = static_cast<LetterNode*>(child)->GetLetter();
-            const int index = tabs_->addTab(tolkara::ToQString(std::string(1, letter)));
+            const int index = tabs_->addTab(
+                tolkara::ToQString(std::string(1, tolkara::DictionaryLetterToCaller(letter))));
             tabs_->setTabData(index, QVariant::fromValue(reinterpret_cast<quintptr>(child)));
             if (first) {
                 first = false;
@@ -106,9 +109,10 @@ void TAlphabetWindow::FillWords(Node* node, char letter) {
 }
 
 void TAlphabetWindow::SetCaption(char letter) {
-    const QString title = QStringLiteral("Alphabetical list: %1 - %2 words")
-                              .arg(tolkara::ToQString(std::string(1, letter)))
-                              .arg(list_->GetResultsCount());
+    const QString title =
+        QStringLiteral("Alphabetical list: %1 - %2 words")
+            .arg(tolkara::ToQString(std::string(1, tolkara::DictionaryLetterToCaller(letter))))
+            .arg(list_->GetResultsCount());
     setWindowTitle(title);
     for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
         if (auto* child = qobject_cast<QMdiSubWindow*>(w)) {
@@ -124,9 +128,10 @@ void TAlphabetWindow::TabSelChange(int index) {
     FillGuard guard(this);
     if (Node* node = NodeOfTab(tabs_, index)) {
         RecurseInfo info(true);
-        std::string label;
-        tolkara::FromQString(tabs_->tabText(index), label);
-        FillWords(node->GetSubNode(&info), label.empty() ? '?' : label[0]);
+        const char letter = node->GetType() == Node::kLetterNode
+                                ? static_cast<LetterNode*>(node)->GetLetter()
+                                : '?';
+        FillWords(node->GetSubNode(&info), letter);
     } else {
         FillWords(nullptr, '?');
     }
@@ -138,7 +143,10 @@ void TAlphabetWindow::ShowWord(const char* word, const WordNode* lemma) {
     for (int i = 0; i < tabs_->count(); ++i) {
         std::string label;
         tolkara::FromQString(tabs_->tabText(i), label);
-        if (label.empty() || label[0] != word[0])
+        // The tab shows a small letter; a proper name begins with a capital.
+        const unsigned char base = TreeDictionary::GetInstance()->GetCallerAlphabetBase();
+        if (label.empty() || Decapitalize(static_cast<unsigned char>(label[0]), base) !=
+                                 Decapitalize(static_cast<unsigned char>(word[0]), base))
             continue;
         if (i != tabs_->currentIndex())
             tabs_->setCurrentIndex(i);  // refills the list through TabSelChange

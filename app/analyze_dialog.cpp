@@ -73,6 +73,10 @@ void SetFileChooser(FileChooser* chooser) {
     g_chooser = chooser;
 }
 
+bool ChooseFile(QWidget* parent, const FileChoiceRequest& request, QString& chosen) {
+    return CurrentChooser().Choose(parent, request, chosen);
+}
+
 }  // namespace tolkara
 
 using tolkara::MakeControl;

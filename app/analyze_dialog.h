@@ -32,6 +32,8 @@ class FileChooser {
 
 // Sets the chooser used from now on (not owned); null restores the file dialogs.
 void SetFileChooser(FileChooser* chooser);
+// Asks the chooser in use (every file choice of the program goes through it).
+bool ChooseFile(QWidget* parent, const FileChoiceRequest& request, QString& chosen);
 
 }  // namespace tolkara
 

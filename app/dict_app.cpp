@@ -9,6 +9,7 @@
 #include "app/command_ids.h"
 #include "app/dict_frame.h"
 #include "app/dict_mdi_client.h"
+#include "app/search_box.h"
 #include "app/splash.h"
 #include "config/config_names.h"
 #include "settings/options.h"
@@ -129,6 +130,7 @@ void TDictApp::InitMainWindow() {
     frame_->SetApplicationTarget(this);
     frame_->SetCanClose([this] { return CanClose(); });
     SetupSpeedBar(frame_);
+    tolkara::AddSearchBar(frame_, client);
 
     tolkara::ConfigRect rect{0, 0, 800, 575};
     TRegConfigFile file(_ConfigName);

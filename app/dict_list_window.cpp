@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kDataRole = Qt::UserRole;
 constexpr int kRawTextRole = Qt::UserRole + 1;
+constexpr int kImageRole = Qt::UserRole + 2;
 
 // The row images, drawn once: image 1 marks a generated form, image 2 a found form.
 const QIcon& Image(int index) {
@@ -60,6 +61,7 @@ TDictListWindow::TDictListWindow(QWidget* parent, int id) : QTreeWidget(parent) 
 
 void TDictListWindow::ClearResults() {
     clear();
+    lemma_ = nullptr;
 }
 
 int TDictListWindow::GetResultsCount() const {
@@ -91,6 +93,11 @@ QString TDictListWindow::CellText(int row, int column) const {
     return item ? item->text(column) : QString();
 }
 
+int TDictListWindow::RowImage(int row) const {
+    const QTreeWidgetItem* item = row >= 0 ? topLevelItem(row) : nullptr;
+    return item ? item->data(0, kImageRole).toInt() : -1;
+}
+
 void TDictListWindow::DisplayLine(const char* line, int image) {
     if (!line)
         return;
@@ -115,6 +122,7 @@ int TDictListWindow::DisplayString(const char* text, int image, quintptr data) {
     item->setText(0, Shown(raw));
     item->setData(0, kRawTextRole, QByteArray::fromStdString(raw));
     item->setData(0, kDataRole, QVariant::fromValue(data));
+    item->setData(0, kImageRole, image < 0 ? -1 : image);
     if (image >= 0)
         item->setIcon(0, Image(image));
     addTopLevelItem(item);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class WordNode;
+
 class TDictListWindow : public QTreeWidget {
     Q_OBJECT
   public:
@@ -29,6 +31,13 @@ class TDictListWindow : public QTreeWidget {
     quintptr GetItemData(int row) const;
     // The displayed text of a cell (for tests and copying).
     QString CellText(int row, int column) const;
+    // The image of a row: 2 a found form, 1 a generated one, -1 none.
+    int RowImage(int row) const;
+
+    // The lemma a result list shows (null for none), so that a search can find the
+    // window already showing it.
+    const WordNode* Lemma() const { return lemma_; }
+    void SetLemma(const WordNode* lemma) { lemma_ = lemma; }
 
     // A line "word : descriptions" split at its first ":"; image 2 marks a found form,
     // image 1 a generated one.
@@ -56,4 +65,5 @@ class TDictListWindow : public QTreeWidget {
     void DisplayLine(const char* line, int image);
 
     ColumnsType active_ = NoColumns;
+    const WordNode* lemma_ = nullptr;
 };

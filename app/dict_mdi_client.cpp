@@ -20,13 +20,14 @@
 #include "app/option_pages.h"
 #include "app/progress_dialog.h"
 #include "app/resource_blocks.h"
+#include "app/result_export.h"
 #include "app/text_convert.h"
 #include "config/config_names.h"
 #include "dictstore/dict_input_buf.h"
 #include "dictstore/dictionary_loader.h"
-#include "engine/generate_struct.h"
 #include "engine/search_struct.h"
 #include "engine/tree_dictionary.h"
+#include "present/result_view.h"
 #include "settings/options.h"
 #include "settings/reg_config_file.h"
 #include "textutil/text_helpers.h"
@@ -68,6 +69,15 @@ void CopyLine(char* buffer, const char* text, std::size_t length = std::string::
     const std::size_t n = std::min({std::strlen(text), length, kLine - 1});
     std::memcpy(buffer, text, n);
     buffer[n] = '\0';
+}
+
+// The MDI child framing a view.
+QMdiSubWindow* ChildOfView(QWidget* view) {
+    for (QWidget* w = view ? view->parentWidget() : nullptr; w; w = w->parentWidget()) {
+        if (auto* child = qobject_cast<QMdiSubWindow*>(w))
+            return child;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -168,6 +178,7 @@ TDictListWindow* TDictMDIClient::GetMessagesList(unsigned short how, int index, 
     if (!(how & 1) && !(how & 4))
         return nullptr;
     auto* list = new TDictListWindow(nullptr, kResultId);
+    tolkara::AddResultCommands(list);
     CreateNewChild(QStringLiteral("Messages"), list, (how & 2) != 0, kResultId, index, count);
     if (font_)
         list->setFont(*font_);
@@ -194,12 +205,38 @@ void TDictMDIClient::SearchWord(const char* word, const ShowWordFlags& flags) {
     }
     const unsigned short n = search.GetUniqueWordNodesCount();
     const unsigned short mode = flags.OnlyWord ? 3 : 7;
+    // Windows that already show a lemma are reused when asked; the others open
+    // cascaded among themselves.
+    std::vector<TDictListWindow*> open(n, nullptr);
+    int newCount = n;
+    if (flags.ReuseOpenWindows && !flags.OnlyWord) {
+        for (unsigned short i = 0; i < n; ++i) {
+            open[i] = FindResultWindow(search.GetUniqueWordNode(i));
+            newCount -= open[i] ? 1 : 0;
+        }
+    }
+    int newIndex = 0;
     for (unsigned short i = 0; i < n; ++i) {
         ResultWindows windows;
-        windows.List = GetMessagesList(mode, i, n);
+        if (open[i]) {
+            windows.List = open[i];
+            if (QMdiSubWindow* child = ChildOfView(open[i]))
+                setActiveSubWindow(child);
+        } else {
+            windows.List = GetMessagesList(mode, newIndex++, newCount);
+        }
         windows.Alphabet = alphabet;
         ShowFoundWord(search, i, buffer, flags, windows);
     }
+}
+
+TDictListWindow* TDictMDIClient::FindResultWindow(const WordNode* lemma) {
+    for (QMdiSubWindow* w : subWindowList(QMdiArea::CreationOrder)) {
+        auto* list = IsMessagesList(w) ? qobject_cast<TDictListWindow*>(w->widget()) : nullptr;
+        if (list && list->Lemma() == lemma)
+            return list;
+    }
+    return nullptr;
 }
 
 void TDictMDIClient::ShowFoundWord(const SearchStruct& search, unsigned short n, char* buffer,
@@ -208,61 +245,38 @@ void TDictMDIClient::ShowFoundWord(const SearchStruct& search, unsigned short n,
     if (!list)
         return;
     const Options& options = Options::GetInstance();
-    const MakeInfoChars chars = MakeInfoChars::Default();
-    const MakeInfoFlags found(options.FoundFlags() & 0x7F);
-    const MakeInfoFlags generated(options.GeneratedFlags() & 0x7F);
+    tolkara::ResultSettings settings;
+    settings.FoundFlags = options.FoundFlags();
+    settings.GeneratedFlags = options.GeneratedFlags();
+    settings.GenerateForms = options.GenerateForms();
+    const tolkara::LemmaResult result = tolkara::PresentLemma(search, n, settings);
     const bool accented = options.AccentedFont();
+    const MakeInfoFlags found(settings.FoundFlags & 0x7F);
+    const MakeInfoFlags generated(settings.GeneratedFlags & 0x7F);
 
     list->setUpdatesEnabled(false);
     list->ClearResults();
     list->SetWordResultHeadings();
-    const WordNode* lemma = search.GetUniqueWordNode(n);
-    const unsigned short forms = search.GetUniqueFormNodesCount(lemma);
-    const unsigned short stem = search.GetUniqueCommonPartLength(lemma);
-    const char* word = search.Word ? search.Word : "";
-
-    // The title: "Paradigm - ", the stem as typed, the rest of the main form and its
-    // word description.
-    static const char kPrefix[] = "Paradigm - ";
-    CopyLine(buffer, kPrefix);
-    const std::size_t prefix = std::strlen(kPrefix);
-    CopyLine(buffer + prefix, word, std::min<std::size_t>(stem, kLine - 1 - prefix));
-    MakeInfoFlags titleFlags;
-    titleFlags.WordDesc = 1;
-    Dict().MakeMainFormInfo(buffer, lemma, titleFlags, chars, true, kLine);
-    for (QWidget* w = list->parentWidget(); w; w = w->parentWidget()) {
-        if (auto* child = qobject_cast<QMdiSubWindow*>(w)) {
-            child->setWindowTitle(tolkara::ToQString(buffer));
-            break;
-        }
-    }
+    list->SetLemma(result.Lemma);
+    if (QMdiSubWindow* child = ChildOfView(list))
+        child->setWindowTitle(tolkara::ToQString(result.DisplayTitle()));
     if (flags.SyncAlphabet && windows.Alphabet)
-        windows.Alphabet->ShowWord(buffer + prefix, lemma);
+        windows.Alphabet->ShowWord(result.MainForm.c_str(), result.Lemma);
 
-    for (unsigned short j = 0; j < forms; ++j) {
-        CopyLine(buffer, word);
-        Dict().MakeFormInfo(buffer, lemma, search.GetUniqueFormNode(lemma, j), found, chars, true,
-                            kLine);
-        if (found.Accents && accented)
+    // With the accented font the stress marks become the font's accented letters.
+    auto show = [&](const tolkara::FormRow& row, bool accents, bool isFound) {
+        CopyLine(buffer, row.Line.c_str());
+        if (accents && accented)
             ReplaceAccents(buffer);
-        list->DisplayFoundWord(buffer);
-    }
-
-    if (options.GenerateForms()) {
-        GenerateStruct all(false, 128);
-        Dict().GenerateForms(*lemma, all);
-        if (all.Forms.GetCount() > 1) {
-            for (unsigned short k = 0; k < all.Forms.GetCount(); ++k) {
-                CopyLine(buffer, word, stem);
-                const std::size_t used = std::strlen(buffer);
-                CopyLine(buffer + used, all.Endings[k] ? all.Endings[k] : "", kLine - 1 - used);
-                Dict().MakeFormInfo(buffer, lemma, all.Forms[k], generated, chars, true, kLine);
-                if (generated.Accents && accented)
-                    ReplaceAccents(buffer);
-                list->DisplayGeneratedWord(buffer);
-            }
-        }
-    }
+        if (isFound)
+            list->DisplayFoundWord(buffer);
+        else
+            list->DisplayGeneratedWord(buffer);
+    };
+    for (const tolkara::FormRow& row : result.Found)
+        show(row, found.Accents, true);
+    for (const tolkara::FormRow& row : result.Generated)
+        show(row, generated.Accents, false);
     list->setUpdatesEnabled(true);
 }
 

@@ -25,6 +25,9 @@ struct ShowWordFlags {
     bool SyncAlphabet = true;
     // Restrict the search to this lemma and reuse the result window.
     const WordNode* OnlyWord = nullptr;
+    // A lemma that a result window shows already is shown again in that window, brought
+    // to the top, instead of in a new one (the search box asks for this).
+    bool ReuseOpenWindows = false;
 };
 
 // The windows one lemma's result goes to.
@@ -58,6 +61,8 @@ class TDictMDIClient : public QMdiArea, public tolkara::CommandTable<TDictMDICli
     void RefreshViews();
     TAlphabetWindow* GetAlphabeticalList(unsigned short how);
     TDictListWindow* GetMessagesList(unsigned short how, int index, int count);
+    // The result window showing `lemma`, or null.
+    TDictListWindow* FindResultWindow(const WordNode* lemma);
     void SearchWord(const char* word, const ShowWordFlags& flags);
     void ShowFoundWord(const SearchStruct& search, unsigned short n, char* buffer,
                        const ShowWordFlags& flags, ResultWindows& windows);

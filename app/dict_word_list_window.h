@@ -3,12 +3,13 @@
 // alphabet window. Selecting a lemma shows it in the result window.
 #include "app/dict_list_window.h"
 
-class FormNode;
 class Node;
-struct RecurseInfo;
 class TDictMDIClient;
-class WordArray;
 class WordNode;
+
+namespace tolkara {
+struct WordListRow;
+}
 
 class TDictWordListWindow : public TDictListWindow {
     Q_OBJECT
@@ -20,10 +21,11 @@ class TDictWordListWindow : public TDictListWindow {
     void SetInAlphabet(bool on) { inAlphabet_ = on; }
     bool InAlphabet() const { return inAlphabet_; }
 
-    // Fills the list with every lemma that begins with `letter`; `node` is the first
-    // child of the letter's node in the word tree.
+    // Fills the list with every lemma that begins with `letter` (the dictionary's
+    // layout); an empty list for a null `node` (the letter's node in the word tree).
     void FillWords(Node* node, char letter);
-    void FillWord(const char* text, const WordNode* lemma, const FormNode* form, char* buf);
+    // One row of the list as the shared presentation made it.
+    void FillWord(const tolkara::WordListRow& row);
     int AddString(const char* text, const WordNode* lemma);
     void AddInfo(const char* text, int row, int column) { DisplayInfo(text, row, column); }
 
@@ -32,11 +34,6 @@ class TDictWordListWindow : public TDictListWindow {
     TDictMDIClient* GetMainClientWindow() const;
 
   private:
-    void Recurse(Node* node, char* buf, int pos, RecurseInfo* info);
-    void AddWord(const WordNode* lemma, char* buf);
-    void AddToWordArray(char* buf, const WordNode* lemma, const FormNode* form);
-
-    WordArray* words_ = nullptr;
     bool react_ = true;
     bool inAlphabet_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include "app/app_resources.h"
 #include "app/dict_app.h"
+#include "tolkara_version.h"
 
 namespace {
 
@@ -26,8 +27,9 @@ void PrintUsage() {
     std::printf(
         "Usage: dict [-q]\n"
         "The Tolkara dictionary of Bulgarian spelling and pronunciation.\n\n"
-        "  -q, /q   start without the splash screen\n"
-        "  --help   show this text\n\n"
+        "  -q, /q      start without the splash screen\n"
+        "  --help      show this text\n"
+        "  --version   show the version\n\n"
         "Settings are kept in the user's configuration folder; set TOLKARA_SETTINGS_FILE\n"
         "to use another settings file.\n");
 }
@@ -45,6 +47,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             PrintUsage();
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("dict (Tolkara) %s\n", TOLKARA_VERSION);
             return 0;
         }
     }

@@ -12,12 +12,8 @@
 
 #include "analysis/analyze_info.h"
 #include "analysis/base_analyzer.h"
-#include "analysis/freq_analyzer.h"
-#include "analysis/group_freq_analyzer.h"
-#include "analysis/latin_cyr_conversion.h"
-#include "analysis/text_analyzer.h"
-#include "analysis/unknown_words_analyzer.h"
 #include "cli/cli_common.h"
+#include "cli/flag_options_editor.h"
 #include "cli/terminal_indicator.h"
 #include "config/config_names.h"
 #include "settings/reg_config_file.h"
@@ -191,8 +187,7 @@ bool ParseEncoding(const std::string& text, JConv::Type& type) {
 }
 
 // Applies the options given, in order; false with a message naming the bad one.
-bool ApplyOptions(const ParsedArguments& args, int type, BaseAnalyzer& analyzer,
-                  std::string& error) {
+bool ApplyOptions(const ParsedArguments& args, BaseAnalyzer& analyzer, std::string& error) {
     for (const std::string& name : args.Order) {
         const std::string value = args.Values.at(name);
         if (name == "input-encoding" || name == "output-encoding") {
@@ -205,80 +200,12 @@ bool ApplyOptions(const ParsedArguments& args, int type, BaseAnalyzer& analyzer,
                 encoding;
         }
     }
-    auto flag = [&args](const char* on, const char* off, bool& field) {
-        for (const std::string& name : args.Order) {
-            if (name == on)
-                field = true;
-            else if (name == off)
-                field = false;
-        }
-    };
-    switch (type) {
-        case 0: {
-            auto& a = static_cast<TextAnalyzer&>(analyzer);
-            flag("forms-info", "no-forms-info", a.ShowFormsInfo);
-            flag("main-forms", "no-main-forms", a.ShowMainForms);
-            flag("additional-info", "no-additional-info", a.ShowAdditionalInfo);
-            flag("unknown-words", "no-unknown-words", a.ShowUnknownWords);
-            flag("statistics", "no-statistics", a.ShowStatistics);
-            if (args.Has("desc")) {
-                const std::string desc = Lower(args.Value("desc"));
-                if (desc == "code")
-                    a.DescType = 0;
-                else if (desc == "short")
-                    a.DescType = 1;
-                else if (desc == "long")
-                    a.DescType = 2;
-                else {
-                    error = "unknown description kind '" + args.Value("desc") +
-                            "' for '--desc' (code, short or long)";
-                    return false;
-                }
-            }
-            break;
-        }
-        case 1: {
-            auto& a = static_cast<FreqAnalyzer&>(analyzer);
-            flag("ascending", "descending", a.Ascending);
-            if (args.Has("sort")) {
-                const std::string sort = Lower(args.Value("sort"));
-                if (sort == "none")
-                    a.SortType = FreqAnalyzer::NoSorting;
-                else if (sort == "word")
-                    a.SortType = FreqAnalyzer::ByWord;
-                else if (sort == "hits")
-                    a.SortType = FreqAnalyzer::ByHits;
-                else if (sort == "unique-hits")
-                    a.SortType = FreqAnalyzer::ByUniqueHits;
-                else {
-                    error = "unknown sort order '" + args.Value("sort") +
-                            "' for '--sort' (none, word, hits or unique-hits)";
-                    return false;
-                }
-            }
-            break;
-        }
-        case 2: {
-            auto& a = static_cast<UnknownWordsAnalyzer&>(analyzer);
-            flag("known", "unknown", a.KnownWords);
-            flag("main-forms-only", "no-main-forms-only", a.MainFormsOnly);
-            flag("sort-words", "no-sort-words", a.SortWords);
-            flag("line-numbers", "no-line-numbers", a.OutputLineNumbers);
-            flag("duplicates", "no-duplicates", a.OutputDuplicatedWords);
-            break;
-        }
-        case 3:
-            flag("prompt", "no-prompt",
-                 static_cast<LatinCyrConversionOptions&>(analyzer).PromptUnknownWords);
-            break;
-        case 4:
-            flag("prompt", "no-prompt",
-                 static_cast<GroupFreqAnalyzer&>(analyzer).PromptUnknownWords);
-            break;
-        default:
-            break;
-    }
-    return true;
+    // The analysis takes its own options from the flags, as it takes them from its
+    // option dialog in the desktop program.
+    FlagOptionsEditor editor(args);
+    analyzer.Edit(&editor);
+    error = editor.Error();
+    return error.empty();
 }
 
 // A file name for a run: the name given, or a temporary file standing in for
@@ -388,7 +315,7 @@ int RunAnalyze(const std::vector<std::string>& argv) {
         list->Load(store);
     }
     list->SetCurrent(type);
-    if (!ApplyOptions(args, type, *info.Analyzer, error))
+    if (!ApplyOptions(args, *info.Analyzer, error))
         return UsageError(kCommand, error);
     if (args.Has("save")) {
         TRegConfigFile store(_AnalyzeConfigName);

@@ -3,8 +3,9 @@
 
 #include "cli/cli_common.h"
 #include "cli/terminal_text.h"
-#include "cli/word_list.h"
 #include "engine/tree_dictionary.h"
+#include "present/dictionary_text.h"
+#include "present/word_list.h"
 #include "settings/options.h"
 #include "textutil/cp1251.h"
 #include "textutil/text_helpers.h"
@@ -38,15 +39,6 @@ const char kHelp[] =
     "Exit status: 0 on success, 1 when the dictionary has no such letter, 64 on a\n"
     "bad argument, 66 when the dictionary cannot be loaded.\n";
 
-// Text of the word tree for the terminal: a dictionary held in the DOS layout is
-// carried into Windows Cyrillic first (a Windows one is left as it is, so that its
-// punctuation of the upper half stays what it is).
-std::string FromDictionary(std::string text) {
-    if (TreeDictionary::GetInstance()->GetAlphabetBase() == 0x80)
-        TranslateString(text.data(), 0xC0);
-    return text;
-}
-
 const std::vector<OptionSpec>& Specs() {
     static const std::vector<OptionSpec> specs = WithGlobalOptions({
         {"short", 0, false},
@@ -77,16 +69,12 @@ int RunList(const std::vector<std::string>& argv) {
 
     if (int status = PrepareCommand(kCommand, args, true))
         return status;
-    TreeDictionary& dict = *TreeDictionary::GetInstance();
     if (letter.empty()) {
-        WriteLine(Cp1251ToUtf8(FromDictionary(WordListLetters())));
+        WriteLine(Cp1251ToUtf8(DictionaryToCaller(WordListLetters())));
         return FinishOutput(kCommand, kExitOk);
     }
 
-    // The letter as the word tree holds it: the dictionary's layout, small letters.
-    char c = static_cast<char>(
-        TranslateChar(static_cast<unsigned char>(letter[0]), dict.GetAlphabetBase()));
-    c = static_cast<char>(Decapitalize(static_cast<unsigned char>(c), dict.GetAlphabetBase()));
+    const char c = CallerLetterToDictionary(letter[0]);
 
     const Options& options = Options::GetInstance();
     WordListSettings settings;
@@ -112,9 +100,8 @@ int RunList(const std::vector<std::string>& argv) {
     if (!args.Has("no-header"))
         WriteLine("Word\tGrammar\tComments");
     for (const WordListRow& row : rows)
-        WriteLine(Cp1251LineToTerminal(FromDictionary(row.Word), style) + "\t" +
-                  Cp1251ToUtf8(FromDictionary(row.Grammar)) + "\t" +
-                  Cp1251ToUtf8(FromDictionary(row.Comments)));
+        WriteLine(Cp1251LineToTerminal(row.Word, style) + "\t" + Cp1251ToUtf8(row.Grammar) + "\t" +
+                  Cp1251ToUtf8(row.Comments));
     return FinishOutput(kCommand, kExitOk);
 }
 

@@ -2,8 +2,8 @@
 #include <cstdio>
 
 #include "cli/cli_common.h"
-#include "cli/lookup_view.h"
 #include "cli/terminal_text.h"
+#include "present/result_view.h"
 #include "settings/options.h"
 
 namespace tolkara {
@@ -72,7 +72,7 @@ const std::vector<OptionSpec>& Specs() {
 }
 
 // The flags in the order given; a later flag wins over an earlier opposite one.
-void ApplyFlags(const ParsedArguments& args, LookupSettings& settings) {
+void ApplyFlags(const ParsedArguments& args, ResultSettings& settings) {
     struct Switch {
         const char* Name;
         unsigned char Bit;
@@ -136,7 +136,7 @@ int RunLookup(const std::vector<std::string>& argv) {
     if (int status = PrepareCommand(kCommand, args, true))
         return status;
     const Options& options = Options::GetInstance();
-    LookupSettings settings;
+    ResultSettings settings;
     settings.FoundFlags = options.FoundFlags();
     settings.GeneratedFlags = options.GeneratedFlags();
     settings.GenerateForms = options.GenerateForms();
@@ -147,21 +147,21 @@ int RunLookup(const std::vector<std::string>& argv) {
     int status = kExitOk;
     bool first = true;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::vector<LemmaView> views = LookUpWord(words[i], settings);
+        const std::vector<LemmaResult> views = LookUpWord(words[i], settings);
         if (views.empty()) {
             Report("", "Word not found: " + args.Positional[i], kExitNotFound);
             status = kExitNotFound;
             continue;
         }
-        for (const LemmaView& view : views) {
+        for (const LemmaResult& view : views) {
             if (!first)
                 WriteLine("");
             first = false;
-            WriteLine(Cp1251LineToTerminal(view.Title, style));
-            for (const std::string& line : view.Found)
-                WriteLine("* " + Cp1251LineToTerminal(line, style));
-            for (const std::string& line : view.Generated)
-                WriteLine("  " + Cp1251LineToTerminal(line, style));
+            WriteLine(Cp1251LineToTerminal(view.DisplayTitle(), style));
+            for (const FormRow& row : view.Found)
+                WriteLine("* " + Cp1251LineToTerminal(row.Line, style));
+            for (const FormRow& row : view.Generated)
+                WriteLine("  " + Cp1251LineToTerminal(row.Line, style));
         }
         std::fflush(stdout);
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/cli_common.h"
+#include "tolkara_version.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ const char kHelp[] =
     "      --settings FILE    keep the settings in this INI file instead of the\n"
     "                         user's (also TOLKARA_SETTINGS_FILE)\n"
     "  -h, --help             show this help; 'dict-cli COMMAND --help' for a command\n"
+    "      --version          show the version and exit\n"
     "\n"
     "Exit status: 0 on success; 1 a word or letter not found; 1 to 3 the result\n"
     "codes of an analysis; 64 a bad argument; 66 the dictionary cannot be loaded;\n"
@@ -57,6 +59,10 @@ int main(int argc, char** argv) {
         const std::string& arg = args[i];
         if (arg == "-h" || arg == "--help") {
             std::fputs(kHelp, stdout);
+            return tolkara::FinishOutput("", tolkara::kExitOk);
+        }
+        if (arg == "--version") {
+            std::fputs("dict-cli (Tolkara) " TOLKARA_VERSION "\n", stdout);
             return tolkara::FinishOutput("", tolkara::kExitOk);
         }
         if (arg == "--dict" || arg == "--settings") {

@@ -1,5 +1,6 @@
 // Walking, counting, numbering, building, sorting and random descent. Every traversal
 // keeps its own stack (growing as deep as the tree goes) instead of recursing.
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <random>
@@ -209,37 +210,30 @@ Node* Node::GetSubNode(unsigned short i, RecurseInfo* info) const {
 }
 
 void Node::SortSubNodes(CompareFunction fn, RecurseInfo* info, void* data, bool recurse) {
+    // A stable merge sort of each child list: the order a pass of neighbour exchanges
+    // (a node moves after the next one only when the comparison puts it there) reaches,
+    // without its quadratic cost on long lists.
+    std::vector<Node*> children;
     auto sortChildren = [&](Node* parent) {
-        bool swapped = true;
-        while (swapped) {
-            swapped = false;
-            Node* before = nullptr;
-            Node* p = parent->GetSubNode(info);
-            while (p) {
-                Node* q = p->GetNextNode(info);
-                if (!q)
-                    break;
-                if (fn(p, q, data) < 1) {
-                    before = p;
-                    p = q;
-                    continue;
-                }
-                if (before)
-                    before->SetNextNode(q, info);
-                else
-                    parent->SetSubNode(q, info);
-                Node* link = before ? before->GetNextNode(info) : parent->GetSubNode(info);
-                if (link != q) {
-                    // The parent cannot relink its children (a word node's ending tree is
-                    // reached through the ending table): leave this list as it is.
-                    return;
-                }
-                p->SetNextNode(q->GetNextNode(info), info);
-                q->SetNextNode(p, info);
-                before = q;
-                swapped = true;
-            }
+        children.clear();
+        for (Node* child = parent->GetSubNode(info); child; child = child->GetNextNode(info))
+            children.push_back(child);
+        if (children.size() < 2)
+            return;
+        std::vector<Node*> sorted(children);
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [&](const Node* a, const Node* b) { return fn(b, a, data) >= 1; });
+        if (sorted == children)
+            return;
+        parent->SetSubNode(sorted.front(), info);
+        if (parent->GetSubNode(info) != sorted.front()) {
+            // The parent cannot relink its children (a word node's ending tree is
+            // reached through the ending table): leave this list as it is.
+            return;
         }
+        for (std::size_t k = 0; k + 1 < sorted.size(); ++k)
+            sorted[k]->SetNextNode(sorted[k + 1], info);
+        sorted.back()->SetNextNode(nullptr, info);
     };
     if (!recurse) {
         sortChildren(this);

@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev  # the desktop program
   fonts-dejavu-core                              # the font of the GUI tests and screenshots
   xvfb xauth                                     # headless screenshots
+  dpkg-dev file                                  # the Debian package (cpack, dpkg-shlibdeps)
+  appstream desktop-file-utils bash-completion   # checks of the metadata and completion it ships
 )
 missing=()
 for p in "${packages[@]}"; do

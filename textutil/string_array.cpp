@@ -1,5 +1,7 @@
 #include "textutil/string_array.h"
 
+#include <algorithm>
+
 #include <cstring>
 
 #include "textutil/text_helpers.h"
@@ -65,13 +67,9 @@ void StringArray::Remove() {
 void StringArray::Sort(bool force) {
     if (sorted_ && !force)
         return;
-    for (unsigned short i = 1; i < count_; ++i)
-        for (unsigned short j = 0; j < i; ++j)
-            if (Compare(strings_[i], strings_[j]) < 0) {
-                char* t = strings_[i];
-                strings_[i] = strings_[j];
-                strings_[j] = t;
-            }
+    // Equal strings cannot be told apart, so any ascending sort gives the same list.
+    std::stable_sort(strings_, strings_ + count_,
+                     [](const char* a, const char* b) { return Compare(a, b) < 0; });
     sorted_ = true;
 }
 

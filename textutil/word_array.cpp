@@ -1,5 +1,8 @@
 #include "textutil/word_array.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "textutil/string_array.h"
 #include "textutil/text_helpers.h"
 
@@ -8,6 +11,18 @@ WordStruct::WordStruct(const char* word, const WordNode* wordNode, const FormNod
 
 WordStruct::WordStruct(const WordStruct& other)
     : word_(MakeDup(other.word_)), wordNode_(other.wordNode_), formNode_(other.formNode_) {}
+
+WordStruct::WordStruct(WordStruct&& other) noexcept
+    : word_(other.word_), wordNode_(other.wordNode_), formNode_(other.formNode_) {
+    other.word_ = nullptr;
+    other.wordNode_ = nullptr;
+    other.formNode_ = nullptr;
+}
+
+WordStruct& WordStruct::operator=(WordStruct&& other) noexcept {
+    Swap(other);
+    return *this;
+}
 
 WordStruct& WordStruct::operator=(const WordStruct& other) {
     if (this != &other) {
@@ -42,52 +57,46 @@ void WordStruct::Swap(WordStruct& other) {
     other.formNode_ = fn;
 }
 
-WordArray::WordArray(unsigned short capacity, unsigned short step)
-    : capacity_(capacity),
-      step_(step),
-      count_(0),
-      flag_(1),
-      array_(capacity ? new WordStruct[capacity] : nullptr) {}
-
-WordArray::~WordArray() {
-    delete[] array_;
+WordArray::WordArray(std::size_t capacity, std::size_t step)
+    : capacity_(capacity), step_(step), flag_(1) {
+    array_.reserve(capacity);
 }
 
 bool WordArray::Resize() {
-    const unsigned short grown = tolkara::GrownCapacity(capacity_, step_);
-    if (grown <= capacity_)
-        return false;
-    WordStruct* bigger = new WordStruct[grown];
-    for (unsigned short i = 0; i < count_; ++i)
-        bigger[i] = array_[i];
-    delete[] array_;
-    array_ = bigger;
+    const std::size_t grown = capacity_ + std::max<std::size_t>(step_ ? step_ : 1, capacity_ / 2);
+    array_.reserve(grown);
     capacity_ = grown;
     return true;
 }
 
-unsigned short WordArray::FindPosition(const WordStruct& item) const {
-    for (unsigned short i = count_; i > 0; --i)
-        if (array_[i - 1].Compare(item) <= 0)
-            return i;
-    return 0;
+std::size_t WordArray::FindPosition(const WordStruct& item) const {
+    // Entries are sorted, so the place is found by halving; words are mostly added in
+    // order, which the first test answers at once.
+    if (array_.empty() || array_.back().Compare(item) <= 0)
+        return array_.size();
+    std::size_t low = 0, high = array_.size() - 1;
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (array_[middle].Compare(item) <= 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
 }
 
-bool WordArray::Insert(unsigned short position, WordStruct& item) {
-    if (position > count_)
+bool WordArray::Insert(std::size_t position, WordStruct& item) {
+    if (position > array_.size())
         return false;
-    if (count_ >= capacity_ && !Resize())
-        return false;
-    for (unsigned short i = count_; i > position; --i)
-        array_[i].Swap(array_[i - 1]);
-    array_[position].Swap(item);
-    ++count_;
+    if (array_.size() >= capacity_)
+        Resize();
+    array_.emplace(array_.begin() + static_cast<std::ptrdiff_t>(position), std::move(item));
     return true;
 }
 
-unsigned short WordArray::Add(const char* word, const WordNode* wordNode,
-                              const FormNode* formNode) {
+std::size_t WordArray::Add(const char* word, const WordNode* wordNode, const FormNode* formNode) {
     WordStruct item(word, wordNode, formNode);
-    const unsigned short position = FindPosition(item);
-    return Insert(position, item) ? position : tolkara::kNotFound;
+    const std::size_t position = FindPosition(item);
+    Insert(position, item);
+    return position;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Sorted list of word entries (text, lemma node, form node), used to fill word lists.
-#include "textutil/my_array.h"
+// Counts and positions are full-width: a letter of a large dictionary holds far more
+// than 65,535 lemmas, and every one of them is listed.
+#include <cstddef>
+#include <vector>
 
 class WordNode;
 class FormNode;
@@ -10,7 +13,9 @@ class WordStruct {
     WordStruct() = default;
     WordStruct(const char* word, const WordNode* wordNode, const FormNode* formNode);
     WordStruct(const WordStruct& other);
+    WordStruct(WordStruct&& other) noexcept;
     WordStruct& operator=(const WordStruct& other);
+    WordStruct& operator=(WordStruct&& other) noexcept;
     virtual ~WordStruct();
 
     // Byte-wise comparison of the two words; 0 when either word is null.
@@ -30,30 +35,32 @@ class WordStruct {
 
 class WordArray {
   public:
-    WordArray(unsigned short capacity, unsigned short step);
+    WordArray(std::size_t capacity, std::size_t step);
     WordArray(const WordArray&) = delete;
     WordArray& operator=(const WordArray&) = delete;
-    virtual ~WordArray();
+    virtual ~WordArray() = default;
 
     // Inserts a new entry after the last entry whose word is not greater; returns its
-    // position (0xFFFF when the array is at its limit).
-    unsigned short Add(const char* word, const WordNode* wordNode, const FormNode* formNode);
-    unsigned short FindPosition(const WordStruct& item) const;
+    // position.
+    std::size_t Add(const char* word, const WordNode* wordNode, const FormNode* formNode);
+    // The position after the last entry whose word is not greater than the item's.
+    std::size_t FindPosition(const WordStruct& item) const;
     // Puts item at position (by swapping: item receives an empty entry); false when the
-    // array is at its limit or the position is beyond the count.
-    bool Insert(unsigned short position, WordStruct& item);
+    // position is beyond the count.
+    bool Insert(std::size_t position, WordStruct& item);
+    // Grows the capacity by the step, or by half the capacity when that is more, so
+    // that filling a long list costs no quadratic copying.
     bool Resize();
 
-    unsigned short GetCount() const { return count_; }
-    unsigned short GetCapacity() const { return capacity_; }
+    std::size_t GetCount() const { return array_.size(); }
+    std::size_t GetCapacity() const { return capacity_; }
     // Entry i, null when i is out of range.
-    const WordStruct* Get(unsigned short i) const { return i < count_ ? &array_[i] : nullptr; }
-    const WordStruct& operator[](unsigned short i) const { return array_[i]; }
+    const WordStruct* Get(std::size_t i) const { return i < array_.size() ? &array_[i] : nullptr; }
+    const WordStruct& operator[](std::size_t i) const { return array_[i]; }
 
   protected:
-    unsigned short capacity_;
-    unsigned short step_;
-    unsigned short count_;
+    std::size_t capacity_;
+    std::size_t step_;
     unsigned char flag_;
-    WordStruct* array_;
+    std::vector<WordStruct> array_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -76,14 +77,14 @@ TEST(MyPSortedList, InsertKeepsByteOrderAndEqualWordsInOrderOfArrival) {
 
 // Lemmas only identify entries here; any distinct addresses do.
 const WordNode* Lemma(int i) {
-    static char storage[16];
+    static char storage[64];
     return reinterpret_cast<const WordNode*>(storage + i);
 }
 
 std::vector<int> Order(const FreqInfoArray& infos) {
     std::vector<int> out;
     for (std::size_t i = 0; i < infos.GetCount(); ++i)
-        for (int k = 0; k < 16; ++k)
+        for (int k = 0; k < 64; ++k)
             if (infos[i]->Word == Lemma(k))
                 out.push_back(k);
     return out;
@@ -118,6 +119,40 @@ TEST(FreqInfoArray, HitsCountPerLemmaAndTheExchangeSortOrdersEqualEntries) {
     words[0]->UniqueHits = 1;
     words.SortByUniqueHits(false);
     EXPECT_EQ(Order(words)[0], 7);
+}
+
+// The sorts place equal entries exactly where the quadratic exchange procedure puts
+// them, on lists full of ties (few distinct values), in both directions.
+TEST(FreqInfoArray, SortsMatchTheExchangeProcedureOnTies) {
+    std::mt19937 random(15);
+    for (int round = 0; round < 300; ++round) {
+        const int n = 1 + static_cast<int>(random() % 60);
+        const int values = 1 + static_cast<int>(random() % 5);
+        std::vector<int> hits(static_cast<std::size_t>(n));
+        for (int& h : hits)
+            h = static_cast<int>(random() % static_cast<unsigned>(values));
+        for (bool ascending : {true, false}) {
+            FreqInfoArray infos;
+            for (int i = 0; i < n; ++i) {
+                infos.AddWordNode(Lemma(i + 1));
+                infos[static_cast<std::size_t>(i)]->Hits = hits[static_cast<std::size_t>(i)];
+            }
+            std::vector<int> expected(static_cast<std::size_t>(n));
+            for (int i = 0; i < n; ++i)
+                expected[static_cast<std::size_t>(i)] = i + 1;
+            for (int i = 1; i < n; ++i)
+                for (int j = 0; j < i; ++j) {
+                    auto& x = expected[static_cast<std::size_t>(i)];
+                    auto& y = expected[static_cast<std::size_t>(j)];
+                    const bool before = hits[static_cast<std::size_t>(x - 1)] <
+                                        hits[static_cast<std::size_t>(y - 1)];
+                    if (ascending ? before : !before)
+                        std::swap(x, y);
+                }
+            infos.SortByHits(ascending);
+            ASSERT_EQ(Order(infos), expected) << "round " << round << " ascending " << ascending;
+        }
+    }
 }
 
 TEST(FreqInfo, ComparesMainFormsIgnoringAsciiCaseOnly) {

@@ -29,6 +29,7 @@
 #include "app/text_convert.h"
 #include "app_test_util.h"
 #include "config/config_names.h"
+#include "dictionary_app_fixture.h"
 #include "dictstore/block_provider.h"
 #include "engine/recurse_info.h"
 #include "engine/tree_dictionary.h"
@@ -134,6 +135,21 @@ class DictionaryWindowsTest : public QObject {
         TRegConfigFile file(_ConfigName);
         QVERIFY(!file.HasValue("Child10", "Position"));
         QVERIFY(file.HasValue("Child3", "Position"));
+    }
+
+    // The window title and the alphabetical list show a proper name as it is written,
+    // whatever case was typed.
+    void properNameKeepsItsCapital() {
+        Start();
+        Client()->SearchWord(W("софия").c_str(), ShowWordFlags());
+        const QList<TDictListWindow*> lists = ResultLists();
+        QCOMPARE(lists.size(), 1);
+        QCOMPARE(TitleOf(lists[0]), U("Paradigm - София : съществително"));
+        QCOMPARE(Rows(lists[0], 0), QStringList{U("Соф|ия")});
+        TAlphabetWindow* alphabet = Client()->GetAlphabeticalList(0);
+        QCOMPARE(alphabet->Tabs()->tabText(alphabet->Tabs()->currentIndex()), U("с"));
+        const int row = alphabet->WordList()->GetSelRow();
+        QCOMPARE(alphabet->WordList()->CellText(row, 0), U("София"));
     }
 
     void wordNotFound() {
@@ -443,19 +459,9 @@ class DictionaryWindowsTest : public QObject {
         app_->InitInstance();
     }
     QList<QMdiSubWindow*> ResultChildren() const {
-        QList<QMdiSubWindow*> out;
-        for (QMdiSubWindow* w : Client()->subWindowList(QMdiArea::CreationOrder)) {
-            if (IsMessagesList(w))
-                out << w;
-        }
-        return out;
+        return tolkara::test::ResultChildrenOf(Client());
     }
-    QList<TDictListWindow*> ResultLists() const {
-        QList<TDictListWindow*> out;
-        for (QMdiSubWindow* w : ResultChildren())
-            out << ListOf(w);
-        return out;
-    }
+    QList<TDictListWindow*> ResultLists() const { return tolkara::test::ResultListsOf(Client()); }
     static TDictListWindow* ListOf(QMdiSubWindow* w) {
         return qobject_cast<TDictListWindow*>(w->widget());
     }

@@ -122,6 +122,7 @@ TEST_F(CliTest, AnalyzeResultCodesAndMessages) {
          "option '--output-encoding' does not apply to \"Latin conversion\""},
         {{"text", "--input-encoding", "koi8", "a", "b"}, 64, "unknown encoding 'koi8'"},
         {{"text", "--desc", "medium", "a", "b"}, 64, "unknown description kind 'medium'"},
+        {{"frequency", "--sort", "Bogus", "a", "b"}, 64, "unknown sort order 'Bogus'"},
     };
     for (const Case& c : cases) {
         Strings args = {"analyze"};

@@ -2,6 +2,7 @@
 // dictionary, on the built-in one, on a dictionary built here, and on broken ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 const Strings kTableLines = {
-    "Paradigm - стол : съществително име, мъжки род",
+    "Paradigm - стол : съществително име, мъжки род; ударение по речник",
     "* ст|ол : единствено число, нечленувано",
     "  ст|ол : ед.ч.",
     "  ст|ола : ед.ч., кр.ч.",
@@ -37,17 +38,18 @@ TEST_F(CliTest, LookupOfTwoLemmasAndOfTwoFormsOfOneLemma) {
     // "чета" is a noun and a verb; "стола" is two forms of one lemma.
     RunResult r = DevCli({"lookup", "--no-paradigm", "чета", "стола"});
     EXPECT_EQ(r.Status, 0) << r.Err;
-    EXPECT_EQ(Lines(r.Out), (Strings{
-                                "Paradigm - чета : съществително име, женски род",
-                                "* ч|ета : единствено число, нечленувано",
-                                "",
-                                "Paradigm - чета : глагол, несвършен вид",
-                                "* чет|а : сегашно време, първо лице, единствено число",
-                                "",
-                                "Paradigm - стол : съществително име, мъжки род",
-                                "* ст|ола : единствено число, кратък член",
-                                "* ст|ола : бройна форма",
-                            }));
+    EXPECT_EQ(Lines(r.Out),
+              (Strings{
+                  "Paradigm - чета : съществително име, женски род",
+                  "* ч|ета : единствено число, нечленувано",
+                  "",
+                  "Paradigm - чета : глагол, несвършен вид; ударение по речник",
+                  "* чет|а : сегашно време, първо лице, единствено число",
+                  "",
+                  "Paradigm - стол : съществително име, мъжки род; ударение по речник",
+                  "* ст|ола : единствено число, кратък член",
+                  "* ст|ола : бройна форма",
+              }));
 }
 
 TEST_F(CliTest, LookupTitleOfLemmaWithEmptyStemAndRareForms) {
@@ -130,7 +132,8 @@ TEST_F(CliTest, LookupReadsTheStoredOptions) {
     RunResult r = DevCli({"lookup", "стол"});
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(Lines(r.Out),
-              (Strings{"Paradigm - стол : съществително име, мъжки род", "* стол : същ. м.р."}));
+              (Strings{"Paradigm - стол : съществително име, мъжки род; ударение по речник",
+                       "* стол : същ. м.р."}));
     // --settings names another store: there the defaults hold.
     r = DevCli({"--settings", Dir().File("other.ini"), "lookup", "стол"});
     EXPECT_EQ(Lines(r.Out), kTableLines);
@@ -204,8 +207,12 @@ TEST_F(CliTest, StatsOfTheDevelopmentDictionary) {
 TEST_F(CliTest, TheBuiltInDictionaryIsTheBulgarianDictionary) {
     RunResult r = Cli({"lookup", "--no-paradigm", "столове"});
     EXPECT_EQ(r.Status, 0) << r.Err;
-    EXPECT_EQ(Lines(r.Out), (Strings{"Paradigm - стол : съществително име, мъжки род",
-                                     "* столов|е : множествено число, нечленувано"}));
+    // The title ends with where the stress comes from, whichever it is.
+    const Strings found = Lines(r.Out);
+    ASSERT_EQ(found.size(), 2u) << r.Out;
+    EXPECT_EQ(found[0].rfind("Paradigm - стол : съществително име, мъжки род; ", 0), 0u);
+    EXPECT_NE(found[0].find("ударение"), std::string::npos) << found[0];
+    EXPECT_EQ(found[1], "* столов|е : множествено число, нечленувано");
     r = Cli({"stats"});
     EXPECT_EQ(r.Status, 0) << r.Err;
     const Strings lines = Lines(r.Out);
@@ -221,7 +228,7 @@ TEST_F(CliTest, ListOfALetterWithGrammarAndComments) {
                                 "Word\tGrammar\tComments",
                                 "смея се\tгл. несв.\tсе; непрех.",
                                 "София\tс. собств.\t",
-                                "стол\tсъщ. м.р.\t",
+                                "стол\tсъщ. м.р.\tударение по речник",
                             }));
     // A letter whose lemmas hang below a chain of letters, and a lemma with an empty
     // stem filed under the first letter of its main form.
@@ -229,7 +236,7 @@ TEST_F(CliTest, ListOfALetterWithGrammarAndComments) {
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(Lines(r.Out), (Strings{
                                 "чета\tсъществително име, женски род\t",
-                                "чета\tглагол, несвършен вид\tпрех.",
+                                "чета\tглагол, несвършен вид\tпрех.; ударение по речник",
                                 "човек\tсъществително име, мъжки род\t",
                             }));
     r = DevCli({"list"});
@@ -288,6 +295,33 @@ TEST_F(CliTest, DictionaryBuiltInTheTest) {
     EXPECT_EQ(r.Status, 1);
     r = Cli({"--dict", dict, "list", "м"});
     EXPECT_EQ(Lines(r.Out), (Strings{"Word\tGrammar\tComments", "мечка\tсъщ. ж.р.\tживотно"}));
+}
+
+// More lemmas under one letter than a 16-bit count holds: the list prints every one of
+// them, in order.
+TEST_F(CliTest, ListOfALetterWithMoreThan65535Lemmas) {
+    const std::string letters = "абвгдежзиклмнопрстуф";  // 20 letters, 2 bytes each in UTF-8
+    const std::size_t count = 70000;
+    std::string entries;
+    Strings words;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string word = "м";
+        for (std::size_t n = i, k = 0; k < 4; ++k, n /= 20)
+            word += letters.substr(2 * (n % 20), 2);
+        word += "а";
+        entries += "L\t" + word + "\tСнж\nF\t" + word + "\tСнжен\t0\t-\tM\n";
+        words.push_back(word);
+    }
+    const std::string dict = BuildDictionary(kTables, entries);
+    RunResult r = Cli({"--dict", dict, "list", "--no-header", "м"});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Err, "");
+    Strings lines = Lines(r.Out);
+    ASSERT_EQ(lines.size(), count);
+    std::sort(words.begin(), words.end());  // UTF-8 of these letters sorts as cp1251
+    for (std::size_t i = 0; i < count; i += 997)
+        EXPECT_EQ(lines[i], words[i] + "\tсъщ. ж.р.\t") << i;
+    EXPECT_EQ(lines.back(), words.back() + "\tсъщ. ж.р.\t");
 }
 
 // The smallest dictionary: one lemma, the stem "д" with the ending "а", no tables at

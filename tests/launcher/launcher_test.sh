@@ -40,6 +40,25 @@ cmp -s got.sh want.sh || fail "script target: arguments, environment or input di
 printf 'ENV:%s\0' "$TOLKARA_PROBE" >want.none
 cmp -s got.none want.none || fail "no arguments: output differs"
 
+# --version alone, run by hand, is the launcher's own; in a web request (which always
+# carries GATEWAY_INTERFACE) and beside other arguments it belongs to the script.
+(unset GATEWAY_INTERFACE; "$to_missing" --version) >got.version
+status=$?
+[ "$status" -eq 0 ] || fail "--version: exit status $status"
+grep -Eq '^cgi-launcher \(Tolkara\) [0-9]+\.[0-9]+' got.version || fail "--version printed: $(cat got.version)"
+for case in "GATEWAY_INTERFACE=CGI/1.1 --version" "- --version extra"; do
+    read -r gateway first second <<<"$case"
+    run_args=("$first"); [ -n "${second:-}" ] && run_args+=("$second")
+    if [ "$gateway" = - ]; then
+        (unset GATEWAY_INTERFACE; exec -a name "$to_binary" "${run_args[@]}") </dev/null >got.pass
+    else
+        (export "$gateway"; exec -a name "$to_binary" "${run_args[@]}") </dev/null >got.pass
+    fi
+    { printf '%s\0' name "${run_args[@]}"; printf 'ENV:%s\0' "$TOLKARA_PROBE"
+      printf 'CWD:%s\0' "$work"; } >want.pass
+    cmp -s got.pass want.pass || fail "--version ($case) did not reach the script"
+done
+
 # A missing script, and a file that is not executable: status 255, not a byte written.
 for launcher in "$to_missing" "$to_noexec"; do
     echo "request" | "$launcher" a "b c" >out.txt 2>err.txt

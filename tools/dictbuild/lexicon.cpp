@@ -76,21 +76,25 @@ bool LineToCp1251(const std::string& utf8, std::string& out, std::string* messag
             *message = what + " (column " + std::to_string(column) + ")";
         return false;
     };
+    // The code point is spelled out only for a message: formatting it for every
+    // character read would cost more than the conversion itself.
+    auto hex = [](std::uint32_t cp) {
+        char text[16];
+        std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(cp));
+        return std::string(text);
+    };
     auto take = [&](std::uint32_t cp) {
         ++column;
-        char hex[16];
-        std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(cp));
         if (cp == Utf8Decoder::kReplacement)
             return bad("malformed UTF-8");
         if ((cp < 0x20 && cp != '\t') || (cp >= 0x7F && cp < 0xA0)) {
-            return bad(std::string("control character ") + hex);
+            return bad("control character " + hex(cp));
         }
         int byte = UnicodeToCp1251(cp);
         if (byte < 0) {
             std::string ch;
             AppendUtf8(ch, cp);
-            return bad("character " + std::string(hex) + " \"" + ch +
-                       "\" does not exist in code page 1251");
+            return bad("character " + hex(cp) + " \"" + ch + "\" does not exist in code page 1251");
         }
         out.push_back(static_cast<char>(byte));
         return true;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dictstore/container_writer.h"
+#include "tolkara_version.h"
 #include "tools/dictbuild/builder.h"
 #include "tools/dictbuild/lexicon.h"
 #include "tools/dictbuild/output_files.h"
@@ -37,6 +38,7 @@ const char kUsage[] =
     "                        0x04/0x10 form data, 0x08 word data, 0x20 word information\n"
     "  -q, --quiet           no progress line and no summary\n"
     "  -h, --help            show this help and exit\n"
+    "      --version         show the version and exit\n"
     "\n"
     "Nothing is written unless the whole build succeeds; files are replaced atomically.\n"
     "Exit status: 0 on success, 1 on a lexicon or build error, 2 on a usage error.\n";
@@ -119,6 +121,9 @@ int main(int argc, char** argv) {
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         if (arg == "-h" || arg == "--help") {
             std::fputs(kUsage, stdout);
+            return 0;
+        } else if (arg == "--version") {
+            std::fputs("dictbuild (Tolkara) " TOLKARA_VERSION "\n", stdout);
             return 0;
         } else if (arg == "-o" || arg == "--output") {
             const char* v = value();

@@ -1,4 +1,4 @@
-#include "cli/word_list.h"
+#include "present/word_list.h"
 
 #include <cstring>
 #include <memory>
@@ -7,6 +7,7 @@
 #include "engine/node.h"
 #include "engine/recurse_info.h"
 #include "engine/tree_dictionary.h"
+#include "present/dictionary_text.h"
 #include "textutil/text_helpers.h"
 #include "textutil/word_array.h"
 
@@ -86,13 +87,14 @@ std::string CommentsOf(const WordNode* lemma) {
     std::string comments;
     if (!record)
         return comments;
+    // Every entry in the stored order, the "I" entries too: in this dictionary they
+    // tell where the lemma's stress comes from, which the list must not hide.
     for (unsigned char i = 0; i < record->GetCount(); ++i) {
         const char type = record->GetType(i);
-        if (type == 'I')
-            continue;
         const WordInfo* list = info.GetWordInfo(type);
+        const short index = record->GetDataByIndex(i);
         const char* text =
-            list ? list->GetInfo(static_cast<unsigned short>(record->GetDataByIndex(i))) : nullptr;
+            list && index >= 0 ? list->GetInfo(static_cast<unsigned short>(index)) : nullptr;
         if (!text)
             continue;
         if (!comments.empty())
@@ -117,13 +119,15 @@ WordListRow MakeRow(const WordStruct& entry, const WordListSettings& settings) {
             Capitalize(static_cast<unsigned char>(*first), dict.GetAlphabetBase()));
     }
     WordListRow row;
-    row.Word = line;
+    row.Word = DictionaryToCaller(line);
     if (const Description* desc = dict.GetWordDesc(lemma)) {
         const char* text = settings.ShortDescriptions ? desc->GetShortDesc() : desc->GetLongDesc();
         if (text)
-            row.Grammar = text;
+            row.Grammar = DictionaryToCaller(text);
     }
-    row.Comments = CommentsOf(lemma);
+    row.Comments = DictionaryToCaller(CommentsOf(lemma));
+    row.Lemma = lemma;
+    row.Form = entry.GetFormNode();
     return row;
 }
 
@@ -191,7 +195,7 @@ bool FillWordList(char letter, const WordListSettings& settings, std::vector<Wor
             filler.AddToWordArray(ending, lemma, form);
     }
 
-    for (unsigned short i = 0; i < words->GetCount(); ++i)
+    for (std::size_t i = 0; i < words->GetCount(); ++i)
         rows.push_back(MakeRow((*words)[i], settings));
     return true;
 }

@@ -1,0 +1,32 @@
+#pragma once
+// The search box: always at hand on a toolbar of its own beside the main one. Ctrl+F
+// and Ctrl+L put the cursor in it, Enter searches what it holds, Esc clears it. A
+// lemma that a result window shows already brings that window forward.
+#include <QLineEdit>
+
+class QToolBar;
+class TDictFrame;
+class TDictMDIClient;
+
+class TSearchBox : public QLineEdit {
+    Q_OBJECT
+  public:
+    TSearchBox(TDictMDIClient* client, QWidget* parent = nullptr);
+
+    // Searches the text of the box (what Enter does); false when nothing was searched.
+    bool Search();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    TDictMDIClient* client_;
+};
+
+namespace tolkara {
+
+// Adds the search toolbar with its box to the frame and the shortcuts that focus it;
+// the box is enabled exactly when the Search word command is.
+TSearchBox* AddSearchBar(TDictFrame* frame, TDictMDIClient* client);
+
+}  // namespace tolkara
