@@ -145,9 +145,21 @@ short TextAnalyzer::AnalyzeWord(char* text, bool final) {
     auto addDescription = [&](const Description* description) { AddDescription(out, description); };
 
     if (!ShowMainForms) {
+        // Additional information follows each description it belongs to, so a reader
+        // sees it without the main forms too; a description repeated right after itself
+        // is left out only when its lemma's information is the same.
         const Description* last = nullptr;
-        auto item = [&](const Description* description, const FormNode* form) {
-            if (!description || !tolkara::DescriptionCode(description) || description == last)
+        const WordNode* lastLemma = nullptr;
+        auto sameInfo = [&](const WordNode* a, const WordNode* b) {
+            if (!ShowAdditionalInfo)
+                return true;
+            return dictionary->GetWordInfoIndex('I', a) == dictionary->GetWordInfoIndex('I', b) &&
+                   dictionary->GetWordInfoIndex('G', a) == dictionary->GetWordInfoIndex('G', b);
+        };
+        auto item = [&](const Description* description, const FormNode* form,
+                        const WordNode* lemma) {
+            if (!description || !tolkara::DescriptionCode(description) ||
+                (description == last && sameInfo(lemma, lastLemma)))
                 return;
             if (count > 0)
                 out.Append(';');
@@ -155,20 +167,26 @@ short TextAnalyzer::AnalyzeWord(char* text, bool final) {
             addDescription(description);
             if (form && DescType == 0)
                 addDescription(dictionary->GetRarityDesc(form));
+            if (ShowAdditionalInfo)
+                AddWordInfo(out, lemma);
             last = description;
+            lastLemma = lemma;
         };
         if (ShowFormsInfo) {
             for (std::size_t i = 0; i < results; ++i) {
                 const FormNode* form = search.GetFormNode(i);
+                const WordNode* lemma = search.GetWordNode(i);
                 const Description* description = dictionary->GetFormDesc(form);
                 if (!description)
-                    description = dictionary->GetWordDesc(search.GetWordNode(i));
-                item(description, form);
+                    description = dictionary->GetWordDesc(lemma);
+                item(description, form, lemma);
             }
         } else {
             unsigned short lemmas = search.GetUniqueWordNodesCount();
-            for (unsigned short n = 0; n < lemmas; ++n)
-                item(dictionary->GetWordDesc(search.GetUniqueWordNode(n)), nullptr);
+            for (unsigned short n = 0; n < lemmas; ++n) {
+                const WordNode* lemma = search.GetUniqueWordNode(n);
+                item(dictionary->GetWordDesc(lemma), nullptr, lemma);
+            }
         }
         return count;
     }
@@ -194,18 +212,8 @@ short TextAnalyzer::AnalyzeWord(char* text, bool final) {
             out.Append(rest.get());
         }
 
-        if (ShowAdditionalInfo) {
-            const char* info = dictionary->GetWordInfo('I', lemma);
-            const char* grammar = dictionary->GetWordInfo('G', lemma);
-            if (info || grammar) {
-                out.Append(":(");
-                out.Append(info);
-                if (info && grammar)
-                    out.Append(',');
-                out.Append(grammar);
-                out.Append(')');
-            }
-        }
+        if (ShowAdditionalInfo)
+            AddWordInfo(out, lemma);
 
         out.Append(":(");
         if (ShowFormsInfo) {
@@ -229,4 +237,18 @@ short TextAnalyzer::AnalyzeWord(char* text, bool final) {
             out.Append(';');
     }
     return count;
+}
+
+void TextAnalyzer::AddWordInfo(tolkara::BoundedText& text, const WordNode* lemma) {
+    TreeDictionary* dictionary = TreeDictionary::GetInstance();
+    const char* info = dictionary->GetWordInfo('I', lemma);
+    const char* grammar = dictionary->GetWordInfo('G', lemma);
+    if (!info && !grammar)
+        return;
+    text.Append(":(");
+    text.Append(info);
+    if (info && grammar)
+        text.Append(',');
+    text.Append(grammar);
+    text.Append(')');
 }

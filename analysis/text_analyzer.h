@@ -40,4 +40,6 @@ class TextAnalyzer : public BaseAnalyzer {
 
   private:
     void AddDescription(tolkara::BoundedText& text, const Description* description);
+    // Appends ":(" with the lemma's word information "I" and "G" and ")" when it has any.
+    void AddWordInfo(tolkara::BoundedText& text, const WordNode* lemma);
 };

@@ -8,6 +8,7 @@
 
 #include "analysis/analyze_info.h"
 #include "analysis/base_analyzer.h"
+#include "analysis/line_ends.h"
 #include "app/analyze_dialog.h"
 #include "app/enter_word_dialog.h"
 #include "app/progress_dialog.h"
@@ -36,6 +37,7 @@ int ExecuteAnalyzeCommand(QWidget* parent) {
     std::unique_ptr<AnalyzeInfoArray> analyses(CreateAnalyzeInfoArray());
 
     int result = 0;
+    LineEnds lineEnds = LineEnds::CrLf;
     {
         TRegConfigFile file(_AnalyzeConfigName);
         analyses->Load(file);
@@ -43,6 +45,7 @@ int ExecuteAnalyzeCommand(QWidget* parent) {
         if (dialog.exec() != QDialog::Accepted)
             return -1;  // options changed through Settings are dropped with the list
         analyses->Save(file);
+        lineEnds = LoadLineEnds(file);
     }  // the settings are written out before the run
 
     {
@@ -61,6 +64,14 @@ int ExecuteAnalyzeCommand(QWidget* parent) {
                        : BaseAnalyzer::NotDefined;
     }
 
+    std::string lineEndsError;
+    if (result == BaseAnalyzer::Done &&
+        !ApplyLineEnds(QFile::encodeName(ToQString(destination)).toStdString(), lineEnds,
+                       lineEndsError)) {
+        QMessageBox::critical(parent, QStringLiteral("Error"),
+                              QString::fromLocal8Bit(lineEndsError.c_str()), QMessageBox::Ok);
+        return BaseAnalyzer::DestinationError;
+    }
     const QString message = AnalyzeErrorText(result);
     if (!message.isEmpty())
         QMessageBox::critical(parent, QStringLiteral("Error"), message, QMessageBox::Ok);

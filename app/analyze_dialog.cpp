@@ -16,6 +16,7 @@
 
 #include "analysis/analyze_info.h"
 #include "analysis/base_analyzer.h"
+#include "analysis/line_ends.h"
 #include "app/analyze_dialog_common.h"
 #include "app/analyze_options_editor.h"
 #include "app/text_convert.h"
@@ -125,6 +126,10 @@ TAnalyzeDialog::TAnalyzeDialog(QWidget* parent, AnalyzeInfoArray* analyses, char
     inConv_ = convBox(107);
     destBox_ = fileBox(103);
     outConv_ = convBox(108);
+    lineEnds_ = convBox(109);
+    lineEnds_->addItem(QStringLiteral("CR LF (Windows)"),
+                       static_cast<int>(tolkara::LineEnds::CrLf));
+    lineEnds_->addItem(QStringLiteral("LF (Unix)"), static_cast<int>(tolkara::LineEnds::Lf));
     typeBox_ = convBox(105);
     typeBox_->setIconSize(QSize(16, 16));
     QPushButton* sourceBrowse =
@@ -148,6 +153,8 @@ TAnalyzeDialog::TAnalyzeDialog(QWidget* parent, AnalyzeInfoArray* analyses, char
     grid->addWidget(destBrowse, row++, 2);
     grid->addWidget(label("Con&version:", outConv_), row, 0);
     grid->addWidget(outConv_, row++, 1, Qt::AlignLeft);
+    grid->addWidget(label("&Line ends:", lineEnds_), row, 0);
+    grid->addWidget(lineEnds_, row++, 1, Qt::AlignLeft);
     grid->addWidget(line(), row++, 0, 1, 3);
     grid->addWidget(label("&Analysis type:", typeBox_), row, 0);
     grid->addWidget(typeBox_, row, 1, Qt::AlignLeft);
@@ -169,6 +176,7 @@ TAnalyzeDialog::TAnalyzeDialog(QWidget* parent, AnalyzeInfoArray* analyses, char
 void TAnalyzeDialog::SetupWindow() {
     FillComboBox(sourceBox_, source_, "SourceFile");
     FillComboBox(destBox_, destination_, "DestFile");
+    lineEnds_->setCurrentIndex(lineEnds_->findData(static_cast<int>(tolkara::LoadLineEnds(file_))));
 
     QIcon icon = tolkara::AnalyzeIcon(QStringLiteral("analysis"));
     const QIcon selected = tolkara::AnalyzeIcon(QStringLiteral("analysis-selected"));
@@ -306,6 +314,7 @@ void TAnalyzeDialog::BNOkClicked() {
     }
     SaveComboBox(sourceBox_, source_, "SourceFile");
     SaveComboBox(destBox_, destination_, "DestFile");
+    tolkara::SaveLineEnds(file_, static_cast<tolkara::LineEnds>(lineEnds_->currentData().toInt()));
     if (analyses_) {
         analyses_->SetCurrent(typeBox_->currentIndex());
         if (AnalyzeInfo* entry = (*analyses_)[analyses_->Current]; entry && entry->Analyzer) {

@@ -75,6 +75,7 @@ class TAnalyzeDialog : public QDialog {
     QComboBox* destBox_;
     QComboBox* inConv_;
     QComboBox* outConv_;
+    QComboBox* lineEnds_;  // of the result file, stored apart from the analyses
     QComboBox* typeBox_;
     QPushButton* settings_;
 };

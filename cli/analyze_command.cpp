@@ -12,6 +12,7 @@
 
 #include "analysis/analyze_info.h"
 #include "analysis/base_analyzer.h"
+#include "analysis/line_ends.h"
 #include "cli/cli_common.h"
 #include "cli/flag_options_editor.h"
 #include "cli/terminal_indicator.h"
@@ -65,6 +66,9 @@ const char kHelp[] =
     "                               terminal (standard input must be a terminal)\n"
     "      --no-prompt              never ask\n"
     "\n"
+    "      --line-ends lf|crlf      the line ends of the result: CR LF in files\n"
+    "                               unless the stored setting says LF, LF on\n"
+    "                               standard output (LF turns every CR LF into LF)\n"
     "      --save                   store the options as the analysis settings\n"
     "Common options:\n"
     "      --dict FILE              use this dictionary container\n"
@@ -89,6 +93,7 @@ const std::vector<AnalysisOption>& AnalysisOptions() {
         {{"input-encoding", 0, true}, -1},
         {{"output-encoding", 0, true}, -1},
         {{"save", 0, false}, -2},
+        {{"line-ends", 0, true}, -2},
         {{"forms-info", 0, false}, 0},
         {{"no-forms-info", 0, false}, 0},
         {{"main-forms", 0, false}, 0},
@@ -237,16 +242,6 @@ class RunFile {
     std::string temporary_;
 };
 
-bool CopyStream(std::FILE* from, std::FILE* to) {
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, from)) > 0) {
-        if (std::fwrite(buffer, 1, n, to) != n)
-            return false;
-    }
-    return !std::ferror(from);
-}
-
 // The file-name history of the Analyze dialog (section "Analyze": the last name under
 // `key`, the ten recent ones under key0 .. key9), updated as the dialog does.
 void RememberFileName(TConfigFile& store, const std::string& key, const std::string& path) {
@@ -308,11 +303,18 @@ int RunAnalyze(const std::vector<std::string>& argv) {
 
     if (int status = PrepareCommand(kCommand, args, true))
         return status;
+    LineEnds lineEnds = LineEnds::Lf;  // standard output, unless asked otherwise
+    const bool lineEndsGiven = args.Has("line-ends");
+    if (lineEndsGiven && !ParseLineEnds(args.Value("line-ends"), lineEnds))
+        return UsageError(kCommand, "unknown line ends '" + args.Value("line-ends") +
+                                        "' for '--line-ends' (lf or crlf)");
 
     // The stored settings are the defaults; the options given override them.
     {
         TRegConfigFile store(_AnalyzeConfigName);
         list->Load(store);
+        if (!lineEndsGiven && destination != "-")
+            lineEnds = LoadLineEnds(store);
     }
     list->SetCurrent(type);
     if (!ApplyOptions(args, *info.Analyzer, error))
@@ -320,6 +322,8 @@ int RunAnalyze(const std::vector<std::string>& argv) {
     if (args.Has("save")) {
         TRegConfigFile store(_AnalyzeConfigName);
         list->Save(store);
+        if (lineEndsGiven)
+            SaveLineEnds(store, lineEnds);
         if (source != "-")
             RememberFileName(store, "SourceFile", source);
         if (destination != "-")
@@ -334,7 +338,7 @@ int RunAnalyze(const std::vector<std::string>& argv) {
         if (!input.MakeTemporary(error))
             return Report(kCommand, error, BaseAnalyzer::SourceError);
         std::FILE* file = std::fopen(input.Temporary().c_str(), "wb");
-        const bool copied = file && CopyStream(stdin, file);
+        const bool copied = file && CopyWithLineEnds(stdin, file, LineEnds::CrLf);
         if (!file || std::fclose(file) != 0 || !copied)
             return Report(kCommand, "cannot read standard input", BaseAnalyzer::SourceError);
         sourceName = input.Temporary();
@@ -376,11 +380,13 @@ int RunAnalyze(const std::vector<std::string>& argv) {
     }
     if (destination == "-") {
         std::FILE* file = std::fopen(destinationName.c_str(), "rb");
-        const bool copied = file && CopyStream(file, stdout);
+        const bool copied = file && CopyWithLineEnds(file, stdout, lineEnds);
         if (file)
             std::fclose(file);
         if (!copied)
             return Report(kCommand, "cannot write the result to standard output", kExitOutputError);
+    } else if (!ApplyLineEnds(destinationName, lineEnds, error)) {
+        return Report(kCommand, error, kExitOutputError);
     }
     return FinishOutput(kCommand, kExitOk);
 }

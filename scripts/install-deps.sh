@@ -11,6 +11,7 @@ packages=(
   xvfb xauth                                     # headless screenshots
   dpkg-dev file                                  # the Debian package (cpack, dpkg-shlibdeps)
   appstream desktop-file-utils bash-completion   # checks of the metadata and completion it ships
+  python3                                        # the lexicon pipeline and its tests
 )
 missing=()
 for p in "${packages[@]}"; do

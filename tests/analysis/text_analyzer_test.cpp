@@ -69,6 +69,15 @@ TEST_F(TextAnalyzerTest, MainFormLayout) {
     EXPECT_EQ(Run("столове"), "столове (стол:(мн.ч.))");
 }
 
+// The additional information is asked for without the main forms: it follows the
+// description of each reading, and a reading of a lemma without information shows none.
+TEST_F(TextAnalyzerTest, AdditionalInfoInTheDescriptionLayout) {
+    analyzer.ShowAdditionalInfo = true;
+    EXPECT_EQ(Run("бори ходи"), "бори (Гдс3е:(речник,несв.)) ходи (Гдс3е;Гпов2е)");
+    analyzer.ShowFormsInfo = false;
+    EXPECT_EQ(Run("бори"), "бори (Гнп:(речник,несв.))");
+}
+
 TEST_F(TextAnalyzerTest, FoundWordWithoutDescriptionsCountsAsUnknown) {
     analyzer.ShowStatistics = true;
     std::string out = Run("иначе");

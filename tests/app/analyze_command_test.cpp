@@ -145,6 +145,31 @@ class AnalyzeCommandTest : public QObject {
         QCOMPARE(file.ReadInteger("FrequencyAnalyze", "OutputConvType", -1), 5);
     }
 
+    void lineEndsSettingGivesLfResults() {
+        const QString source = dir_.filePath("text.txt");
+        const QString result = dir_.filePath("result-lf.txt");
+        WriteFile(source, W("Дума думи коса,\r\nзвук.\r\n"));
+        chooser_.paths = {source, result};
+        WhenModal<TAnalyzeDialog>([&](TAnalyzeDialog* d) {
+            FindControl<QPushButton>(d, 102)->click();
+            FindControl<QPushButton>(d, 104)->click();
+            auto* ends = FindControl<QComboBox>(d, 109);
+            QCOMPARE(ends->currentText(), QString("CR LF (Windows)"));
+            ends->setCurrentIndex(ends->findText("LF (Unix)"));
+            FindControl<QPushButton>(d, 1)->click();
+        });
+        QVERIFY(Frame()->Dispatch(CM_FILEANALYZE));
+        QCOMPARE(ReadFile(result), W("Дума (S) думи (P) коса (S),\nзвук (?).\n"));
+        // The choice is kept and shown the next time.
+        QString shown;
+        WhenModal<TAnalyzeDialog>([&](TAnalyzeDialog* d) {
+            shown = FindControl<QComboBox>(d, 109)->currentText();
+            d->reject();
+        });
+        Frame()->Dispatch(CM_FILEANALYZE);
+        QCOMPARE(shown, QString("LF (Unix)"));
+    }
+
     void latinConversionPromptsWithTheWordDialog() {
         const QString source = dir_.filePath("latin.txt");
         const QString result = dir_.filePath("latin-result.txt");

@@ -25,12 +25,13 @@ TEST_F(CliTest, AnalyzeFileToFileAndStandardStreams) {
         "Стола (Снмеч;Снмб) и (?) маса (Снжен).\r\nЧовекът (Снмеп) чете (Гдс3е).\r\n";
     EXPECT_EQ(Dir().Read("result.txt"), expected);
 
-    // The same through standard input and output, the analysis chosen by number.
+    // The same through standard input and output (LF line ends there), the analysis
+    // chosen by number.
     r = DevCli(
         {"analyze", "0", "-", "-", "--input-encoding", "utf-8", "--output-encoding", "utf-8"},
         kText);
     EXPECT_EQ(r.Status, 0) << r.Err;
-    EXPECT_EQ(r.Out, expected);
+    EXPECT_EQ(r.Out, "Стола (Снмеч;Снмб) и (?) маса (Снжен).\nЧовекът (Снмеп) чете (Гдс3е).\n");
     EXPECT_EQ(r.Err, "");
 }
 
@@ -42,14 +43,14 @@ TEST_F(CliTest, AnalyzeOptionsAsFlags) {
         std::string output;
     } cases[] = {
         {{"frequency", "--sort", "word", "--ascending"},
-         "маса - Снж : 1 (1)\r\nстол - Снм : 1 (1)\r\nчета - Гнп : 1 (1)\r\nчовек - Снм : 1 "
-         "(1)\r\n"},
-        {{"occurrences", "--unknown", "--no-line-numbers"}, "и\r\n\r\n"},
+         "маса - Снж : 1 (1)\nстол - Снм : 1 (1)\nчета - Гнп : 1 (1)\nчовек - Снм : 1 "
+         "(1)\n"},
+        {{"occurrences", "--unknown", "--no-line-numbers"}, "и\n\n"},
         {{"Words occurances", "--known", "--line-numbers", "--sort-words"},
-         "Стола : 1\r\nЧовекът : 2\r\nмаса : 1\r\nчете : 2\r\n\r\n"},
+         "Стола : 1\nЧовекът : 2\nмаса : 1\nчете : 2\n\n"},
         {{"text", "--desc", "short", "--no-unknown-words"},
-         "Стола (ед.ч., кр.ч.;бр.ф.) и маса (ед.ч.).\r\nЧовекът (ед.ч., п.ч.) чете (сег. вр., 3 "
-         "л. ед.ч.).\r\n"},
+         "Стола (ед.ч., кр.ч.;бр.ф.) и маса (ед.ч.).\nЧовекът (ед.ч., п.ч.) чете (сег. вр., 3 "
+         "л. ед.ч.).\n"},
     };
     for (const Case& c : cases) {
         Strings args = {"analyze"};
@@ -137,17 +138,47 @@ TEST_F(CliTest, AnalyzeResultCodesAndMessages) {
     EXPECT_EQ(r.Status, 2) << r.Err;
 }
 
+TEST_F(CliTest, AnalyzeLineEnds) {
+    Dir().Write("text.txt", kText);
+    const std::string src = Dir().File("text.txt");
+    const std::string out = Dir().File("out.txt");
+    const Strings occurrences = {
+        "analyze",          "occurrences", "--unknown",         "--no-line-numbers",
+        "--input-encoding", "utf-8",       "--output-encoding", "utf-8"};
+    auto run = [&](Strings extra, const std::string& destination) {
+        Strings args = occurrences;
+        args.insert(args.end(), extra.begin(), extra.end());
+        args.insert(args.end(), {src, destination});
+        RunResult r = DevCli(args);
+        EXPECT_EQ(r.Status, 0) << r.Err;
+        return destination == "-" ? r.Out : Dir().Read("out.txt");
+    };
+    EXPECT_EQ(run({}, out), "и\r\n\r\n");
+    EXPECT_EQ(run({}, "-"), "и\n\n");
+    EXPECT_EQ(run({"--line-ends", "lf"}, out), "и\n\n");
+    EXPECT_EQ(run({"--line-ends=CRLF"}, "-"), "и\r\n\r\n");
+
+    // A stored LF is the default for files; a flag still wins.
+    EXPECT_EQ(run({"--save", "--line-ends", "lf"}, "-"), "и\n\n");
+    EXPECT_EQ(run({}, out), "и\n\n");
+    EXPECT_EQ(run({"--line-ends", "crlf"}, out), "и\r\n\r\n");
+
+    RunResult r = DevCli({"analyze", "text", "--line-ends", "cr", src, "-"});
+    EXPECT_EQ(r.Status, 64);
+    EXPECT_NE(r.Err.find("'cr'"), std::string::npos) << r.Err;
+}
+
 TEST_F(CliTest, AnalyzeSettingsAreDefaultsAndSavedOnlyOnRequest) {
     Dir().Write("text.txt", kText);
     const std::string src = Dir().File("text.txt");
-    const std::string utf8Result = "и\r\n\r\n";
-    const std::string cp1251Result = "\xE8\r\n\r\n";
+    const std::string utf8Result = "и\n\n";
+    const std::string cp1251Result = "\xE8\n\n";
     // Options given without --save are used once and not kept.
     RunResult r = DevCli({"analyze", "occurrences", "--no-line-numbers", "--input-encoding",
                           "utf-8", "--output-encoding", "utf-8", src, "-"});
     EXPECT_EQ(r.Out, utf8Result) << r.Err;
     r = DevCli({"analyze", "occurrences", "--input-encoding", "utf-8", src, "-"});
-    EXPECT_EQ(r.Out, "\xE8 : 1\r\n\r\n") << r.Err;
+    EXPECT_EQ(r.Out, "\xE8 : 1\n\n") << r.Err;
 
     // With --save they become the stored settings of that analysis...
     r = DevCli({"analyze", "occurrences", "--save", "--no-line-numbers", "--input-encoding",

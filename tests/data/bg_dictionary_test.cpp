@@ -70,10 +70,10 @@ class BgDictionary : public ::testing::Test {
 
 // The figures data/README.md gives for the committed container.
 TEST_F(BgDictionary, HasTheDocumentedCounts) {
-    EXPECT_EQ(Dict().GetAllNodesCount(Node::kWordNode), 66387);
-    EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 1036314);
-    EXPECT_EQ(Dict().GetNodesCount(), 141019);
-    EXPECT_EQ(Dict().GetEndNodesCount(), 51490);
+    EXPECT_EQ(Dict().GetAllNodesCount(Node::kWordNode), 66389);
+    EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 1035448);
+    EXPECT_EQ(Dict().GetNodesCount(), 141009);
+    EXPECT_EQ(Dict().GetEndNodesCount(), 54920);
     EXPECT_EQ(Dict().GetWordDescriptions().GetCount(), 29);
     // The vowel set of the alphabet: а ъ о у е и ю я э ы and their capitals.
     EXPECT_EQ(tolkara::Cp1251ToUtf8(Dict().GetVowels()).size(), 40u);
@@ -105,6 +105,10 @@ TEST_F(BgDictionary, RealWordsWithDescriptionsAndStress) {
         // looked up in small letters (other spellings are kept as typed).
         {"софия", {"С|офия : собствено име, женски род, единствено число"}},
         {"СОФИЯ", {"С|ОФИЯ : собствено име, женски род, единствено число"}},
+        // Checked by hand: a pronoun, an unstressed clitic, a plural stressed on the ending.
+        {"това", {"тов|а : показателно местоимение, среден род, единствено число, нечленувано"}},
+        {"ги", {"ги : лично местоимение, винителен падеж, кратка форма"}},
+        {"села", {"сел|а : съществително име, среден род, множествено число, нечленувано"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Lookup(c.word), c.readings) << c.word;
@@ -112,13 +116,13 @@ TEST_F(BgDictionary, RealWordsWithDescriptionsAndStress) {
 }
 
 TEST_F(BgDictionary, CodesAndWordInformation) {
-    // The codes the word group frequency analysis reads, and whether the stress comes
-    // from the stressed-word list or is a guess.
+    // The codes the word group frequency analysis reads, and where the stress comes
+    // from: checked by hand, the stressed-word list (forms by the rules) or a guess.
     EXPECT_EQ(Codes("столове"), Strings{"Снм/Снммн/предполагаемо ударение"});
-    EXPECT_EQ(Codes("красив"), Strings{"П/Пмн/ударение по речник"});
-    EXPECT_EQ(Codes("чел"), Strings{"Г1/Гпамн/ударение по речник"});
-    EXPECT_EQ(Codes("тях"), Strings{"Мл/Мвп/предполагаемо ударение"});
-    EXPECT_EQ(Codes("софия"), Strings{"С_ж/С_е/ударение по речник"});
+    EXPECT_EQ(Codes("красив"), Strings{"П/Пмн/ударение по речник, формите по правила"});
+    EXPECT_EQ(Codes("чел"), Strings{"Г1/Гпамн/ударение проверено"});
+    EXPECT_EQ(Codes("тях"), Strings{"Мл/Мвп/ударение проверено"});
+    EXPECT_EQ(Codes("софия"), Strings{"С_ж/С_е/ударение по речник, формите по правила"});
 
     const std::string word = tolkara::Utf8ToCp1251("софия");
     SearchStruct search(word.c_str(), SearchFlags{});

@@ -7,6 +7,7 @@ list of the shared data folder.  Output: the text format read by dictbuild
 """
 
 import argparse
+import glob
 import io
 import json
 import lzma
@@ -24,13 +25,14 @@ import descriptions as D  # noqa: E402
 import hunspell_dic  # noqa: E402
 import paradigms as P  # noqa: E402
 import stress as S  # noqa: E402
+from stress_assign import assign_stress, stress_of  # noqa: E402
 
 FORM_ORDER = {c: i for i, (c, _, _) in enumerate(D.FORM)}
 
 
 class Lemma:
-    __slots__ = ("head", "wcode", "cls", "forms", "cap", "stress", "stress_src", "conj",
-                 "checked", "aspect", "aspect_how")
+    __slots__ = ("head", "wcode", "cls", "forms", "cap", "stress", "stress_src", "conj", "checked",
+                 "morph_checked", "aspect", "aspect_how")
 
     def __init__(self, head, wcode, cls, forms, cap=False, conj=0):
         self.head = head
@@ -39,16 +41,40 @@ class Lemma:
         self.forms = forms  # [(text, code or None, stress tag)]
         self.cap = cap
         self.stress = None  # tuple of character positions in the headword
-        self.stress_src = None  # "dict" or "guess"
+        self.stress_src = None  # "checked", "dict" or "guess"
         self.conj = conj
-        self.checked = False  # from a hand-checked morphology table
+        self.checked = None  # the row of a checked stress table
+        self.morph_checked = False  # from a hand-checked morphology table
         self.aspect = None  # св, нсв or дв for verbs
         self.aspect_how = None  # a key of descriptions.ASPECT_HOW
 
+    @property
+    def pos(self):
+        return (self.wcode or "Х")[0]
+
+
+def inflection_class(wcode, head):
+    """The paradigms.py class whose stress rules fit a checked lemma."""
+    if wcode in ("Г1", "Г2", "Г3"):
+        return "verb" + wcode[1]
+    if wcode in ("П", "Чр"):
+        return "adj"
+    if wcode.startswith("С") and not wcode.startswith("С_"):
+        g, last = wcode[2], head[-1]
+        if g == "с":
+            return "noun_n"
+        if last in "ая":
+            return "noun_%s_a" % ("f" if g == "ж" else "m")
+        if g == "ж":
+            return "noun_f_cons"
+        return "noun_m_vowel" if last in "оеиу" else "noun_m"
+    return "closed" if wcode[0] in "МЧГ" else "checked"
+
 
 def checked_lemma(c):
-    lem = Lemma(c.head, c.wcode, "checked", list(c.forms), c.head[0].isupper(), c.conj)
-    lem.checked = True
+    lem = Lemma(c.head, c.wcode, inflection_class(c.wcode, c.head), list(c.forms),
+                c.head[0].isupper(), c.conj)
+    lem.morph_checked = True
     if c.aspect:
         lem.aspect, lem.aspect_how = c.aspect, "checked"
     return lem
@@ -66,7 +92,7 @@ def proper_gender(w):
     return "м"
 
 
-def build(dic_path, aff_path, stressed_path, checked_dir=None):
+def build(dic_path, aff_path, stressed_path, checked_paths=(), checked_dir=None):
     t0 = time.time()
     rules = hunspell_dic.read_aff(aff_path)
     dic = hunspell_dic.read_dic(dic_path)
@@ -250,62 +276,8 @@ def build(dic_path, aff_path, stressed_path, checked_dir=None):
     lemmas = corrections.apply(lemmas, checked, removed, checked_lemma, stats)
     log("%d lemmas after the checked tables (%d checked)" % (len(lemmas), len(checked)))
 
-    # stress
-    stressed = S.load_stressed(stressed_path) if stressed_path else {}
-    # a word of the list written with another case (Арабски, арабски) stresses alike
-    lower = defaultdict(set)
-    for w, marks in stressed.items():
-        lower[w.lower()] |= marks
-    known = []
-    for lem in lemmas:
-        marks = stressed.get(lem.head) or lower.get(lem.head.lower())
-        if marks:
-            lem.stress = sorted(marks)[0]
-            lem.stress_src = "dict"
-            if len(lem.head) and len(S.vowel_positions(lem.head)) >= 1:
-                known.append(lem)
-    samples = []
-    seen = set()
-    for lem in known:
-        if len(stressed.get(lem.head) or lower[lem.head.lower()]) == 1 and len(lem.stress) == 1 and (lem.head, lem.cls) not in seen:
-            seen.add((lem.head, lem.cls))
-            samples.append((lem.head, lem.cls or "-", S.char_to_index(lem.head, lem.stress[0])))
-    right, total = S.cross_validate(samples) if samples else (0, 0)
-    pred = S.Predictor()
-    pred.train([(w, c, S.from_end(w, i)) for w, c, i in samples])
-    # homographs of the list (имам and имам): the reading the predictor prefers
-    for lem in known:
-        marks = stressed.get(lem.head) or lower[lem.head.lower()]
-        if len(marks) > 1:
-            i = pred.predict(lem.head, lem.cls or "-")
-            for m in sorted(marks):
-                if len(m) == 1 and i is not None and S.char_to_index(lem.head, m[0]) == i:
-                    lem.stress = m
-                    break
-    for lem in lemmas:
-        if lem.stress is None:
-            i = pred.predict(lem.head, lem.cls or "-")
-            if i is not None:
-                lem.stress = (S.vowel_positions(lem.head)[i],)
-                lem.stress_src = "guess"
-    stats["stress predictor: cross-validated lemmas"] = total
-    stats["stress predictor: right"] = right
-    log("stress: %d lemmas known, 10-fold accuracy %d/%d = %.2f%%" %
-        (len(known), right, total, 100.0 * right / max(total, 1)))
-    return lemmas, stats, all_forms
-
-
-def stress_of(lem, text, tag):
-    if not lem.stress:
-        return None
-    if text == lem.head:
-        return [S.char_to_index(text, p) for p in lem.stress]
-    ctx = {"verb_conj": lem.conj,
-           "end_stressed": lem.stress[0] == S.vowel_positions(lem.head)[-1]}
-    p = S.form_stress(lem.head, lem.stress[0], text, tag, ctx)
-    if p is None:
-        return None
-    return [S.char_to_index(text, p)]
+    stress_report = assign_stress(lemmas, stats, stressed_path, checked_paths)
+    return lemmas, stats, all_forms, stress_report
 
 
 def write_tables(path):
@@ -358,7 +330,9 @@ def entries_text(lemmas, stats):
             fields.append("cap")
         if lem.aspect:
             fields.append("G:%s, %s" % (D.ASPECT_TEXT[lem.aspect], D.ASPECT_HOW[lem.aspect_how]))
-        if lem.stress_src == "dict":
+        if lem.stress_src == "checked":
+            fields.append("I:" + D.INFO_CHECKED)
+        elif lem.stress_src == "dict":
             fields.append("I:" + D.INFO_DICT)
         elif lem.stress_src == "guess":
             fields.append("I:" + D.INFO_GUESS)
@@ -370,7 +344,7 @@ def entries_text(lemmas, stats):
             stats["lemma with a word description"] += 1
         for i in order:
             text, code, tag = forms[i]
-            st = stress_of(lem, text, tag)
+            st = stress_of(lem, text, code, tag)
             out.write("F\t%s\t%s\t%s\t-\t%s\n" % (
                 text, code or "-", ",".join(str(x) for x in st) if st else "-", "M" if i == main else "-"))
             stats["form line"] += 1
@@ -391,6 +365,8 @@ def main():
                     help="hunspell dictionary without extension (default: %(default)s)")
     ap.add_argument("--out", default=os.path.join(repo, "data", "lexicon"),
                     help="output folder (default: data/lexicon)")
+    ap.add_argument("--checked", default=os.path.join(repo, "data", "lexicon", "checked"),
+                    help="folder of the checked tables (default: data/lexicon/checked)")
     ap.add_argument("--stats", help="write the build figures as JSON to this file")
     ap.add_argument("--without-stress-list", action="store_true",
                     help="do not read the CC BY-SA stressed-words list (every stress is then a guess)")
@@ -401,11 +377,11 @@ def main():
     for p in (args.hunspell + ".dic", args.hunspell + ".aff", stressed_path):
         if p and not os.path.isfile(p):
             sys.exit("build_lexicon: missing input file %s" % p)
-    checked_dir = os.path.join(repo, "data", "lexicon", "checked")
+    checked = sorted(glob.glob(os.path.join(args.checked, "stress-*.tsv")))
     try:
-        lemmas, stats, all_forms = build(args.hunspell + ".dic", args.hunspell + ".aff", stressed_path,
-                                         checked_dir)
-    except checked_morphology.T.TableError as e:
+        lemmas, stats, all_forms, stress_report = build(args.hunspell + ".dic", args.hunspell + ".aff",
+                                                        stressed_path, checked, args.checked)
+    except (ValueError, checked_morphology.T.TableError) as e:
         sys.exit("build_lexicon: %s" % e)
     t0 = time.time()
     text, per_class = entries_text(lemmas, stats)
@@ -424,7 +400,8 @@ def main():
     os.replace(entries + ".tmp", entries)
     stats["hunspell distinct forms"] = len(all_forms)
     stats["entries.txt bytes"] = len(data)
-    report = {"stats": dict(sorted(stats.items())), "lemmas per class": dict(sorted(per_class.items()))}
+    report = {"stats": dict(sorted(stats.items())), "lemmas per class": dict(sorted(per_class.items())),
+              "stress": stress_report}
     if args.stats:
         with open(args.stats, "w", encoding="utf-8") as f:
             json.dump(report, f, ensure_ascii=False, indent=1, sort_keys=True)

@@ -54,7 +54,7 @@ def apply(lemmas, checked, removed, make_lemma, stats):
     # that only imperfectives have
     verbs = {lem.head for lem in out if lem.wcode and lem.wcode.startswith("Г")}
     for lem in out:
-        if lem.checked or not lem.wcode or not lem.wcode.startswith("Г") or lem.cls == "closed":
+        if lem.morph_checked or not lem.wcode or not lem.wcode.startswith("Г") or lem.cls == "closed":
             continue
         lem.aspect, lem.aspect_how = A.by_rule(lem.head, lem.conj, verbs)
         if lem.aspect == "св":
@@ -75,7 +75,7 @@ def apply(lemmas, checked, removed, make_lemma, stats):
                 if c.startswith("Г"):
                     verb_forms.add(t)
     for lem in out:
-        if lem.checked or not lem.wcode:
+        if lem.morph_checked or not lem.wcode:
             continue
         if lem.wcode.startswith("С_"):
             g = proper_gender_by_rule(lem.head)
@@ -96,14 +96,14 @@ def apply(lemmas, checked, removed, make_lemma, stats):
     # (песента, снегът) are those forms, not words of their own
     kept = []
     for lem in out:
-        if not lem.checked and lem.wcode in (None, "Х") and len(lem.forms) == 1 \
+        if not lem.morph_checked and lem.wcode in (None, "Х") and len(lem.forms) == 1 \
                 and lem.head in described:
             stats["undetermined lemma that is a form of another, dropped"] += 1
             continue
         kept.append(lem)
     # forms without a description that another lemma describes
     for lem in kept:
-        if lem.checked:
+        if lem.morph_checked:
             continue
         before = len(lem.forms)
         lem.forms = [f for f in lem.forms if f[1] or f[0] == lem.head or f[0] not in described]

@@ -154,7 +154,9 @@ ASPECT_TEXT = {"св": "свършен вид", "нсв": "несвършен в
 ASPECT_HOW = {"checked": "проверено", "prefix": "по представката", "suffix": "по наставката",
               "stem": "по основата"}
 
-INFO_DICT = "ударение по речник"
+# where a lemma's stress comes from (its word information "I")
+INFO_CHECKED = "ударение проверено"
+INFO_DICT = "ударение по речник, формите по правила"
 INFO_GUESS = "предполагаемо ударение"
 
 GROUPS = [

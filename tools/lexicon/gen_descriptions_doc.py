@@ -56,7 +56,9 @@ def main():
     print("None: no open source marks forms rare or obsolete, so no form is marked.\n")
     print("## Word information\n")
     print("| type | text | meaning |\n|---|---|---|")
-    print("| `I` | %s | the stress of the headword comes from the stressed-words list |" % D.INFO_DICT)
+    print("| `I` | %s | the stress of the headword and its pattern were checked by hand |" % D.INFO_CHECKED)
+    print("| `I` | %s | the stress of the headword comes from the stressed-words list, "
+          "that of its other forms from the class rules |" % D.INFO_DICT)
     print("| `I` | %s | the stress of the headword was predicted (see docs/lexicon-build.md) |" % D.INFO_GUESS)
     print("\n`G` (aspect, transitivity) and `+` (reflexive particle) are not given: no source "
           "whose licence fits names them for our lemmas.\n")

@@ -4,6 +4,7 @@ A stress is a 0-based vowel index over the dictionary's vowel set
 (а ъ е и о у я ю э ы and their capitals)."""
 
 import lzma
+import os
 import unicodedata
 from collections import Counter, defaultdict
 
@@ -15,6 +16,13 @@ def vowel_positions(word):
     return [i for i, c in enumerate(word) if c in VOWELS]
 
 
+def _decompose(word):
+    """The word with every accent as a combining mark after its letter (a precomposed
+    и + U+0301 is split), but й kept as one letter."""
+    w = unicodedata.normalize("NFD", unicodedata.normalize("NFC", word))
+    return w.replace("\u0418\u0306", "Й").replace("\u0438\u0306", "й")
+
+
 def load_stressed(path):
     """{word: set of tuples of stressed character positions} from a file of words
     written with U+0301 after each stressed vowel (xz-compressed or plain)."""
@@ -22,10 +30,7 @@ def load_stressed(path):
     out = defaultdict(set)
     with opener(path, "rt", encoding="utf-8") as f:
         for raw in f:
-            w = unicodedata.normalize("NFC", raw.strip())
-            # NFC may compose и + U+0301 etc. into a precomposed letter; undo that
-            w = unicodedata.normalize("NFD", w)
-            w = w.replace("\u0418\u0306", "Й").replace("\u0438\u0306", "й")
+            w = _decompose(raw.strip())
             if not w or ACUTE not in w:
                 continue
             plain, marks = [], []
@@ -62,7 +67,7 @@ def form_stress(lemma, lemma_pos, form, tag, ctx):
     vp = vowel_positions(form)
     if not vp:
         return None
-    if form == lemma:
+    if form == lemma and tag != "AOR":
         return lemma_pos
     cp = common_prefix(lemma, form)
     conj = ctx.get("verb_conj", 0)
@@ -79,7 +84,12 @@ def form_stress(lemma, lemma_pos, form, tag, ctx):
             before = [p for p in vp if p < cp]
             if before:
                 return before[-1]
-    if tag == "AOR" and conj == 1 and not end:  # пиша - писах, писал
+    if tag == "AOR" and conj == 1 and not end and len(lemma) > 3 and lemma.endswith("на"):
+        # стана - станах, станал; тръгна - тръгнах, тръгнал, but the 2nd and 3rd person singular тръгна
+        if form == lemma:
+            return vp[-1]
+        return lemma_pos if lemma_pos < cp else vp[0]
+    if tag == "AOR" and conj in (1, 2) and not end:  # пиша - писах, писал; видя - видях
         stem_len = len(lemma) - 1
         after = [p for p in vp if p >= stem_len]
         if (after and form[after[0]] in "ая" and after[0] == stem_len
@@ -154,3 +164,163 @@ def cross_validate(samples, folds=10):
             total += 1
             right += p.predict(w, c) == i
     return right, total
+
+
+# ---- stress patterns of a lemma ----
+#
+# A pattern says how the stress moves from the headword to the other forms:
+#   class          the rules of the inflection class (form_stress)
+#   fixed          the stressed vowel of the headword stays in every form that keeps
+#                  it; where it is lost the first vowel after the shared beginning
+#   plural-end     as fixed, but the plural takes the stress on its ending
+#                  (село - села, селата; крак - крака, but the count form крака)
+#   article-end    plural-end, and the definite singular on the article too
+#                  (мъж - мъжа, мъжът, мъже)
+#   aorist-end     as fixed, but the 2nd and 3rd person singular aorist take the
+#                  stress on the ending (стана - стана, тръгна - тръгна)
+#   adjective-end  every form but the masculine singular on the ending (добър - добра,
+#                  добро, добри, добрият)
+PATTERNS = ("class", "fixed", "plural-end", "article-end", "aorist-end", "adjective-end")
+
+# the patterns each inflection class allows; "closed" and the one-form classes
+# list every form they stress
+CLASS_PATTERNS = {
+    "verb1": ("class", "fixed", "aorist-end"),
+    "verb2": ("class", "fixed", "aorist-end"),
+    "verb3": ("class", "fixed"),
+    "adj": ("class", "fixed", "adjective-end"),
+    "noun_m": ("class", "fixed", "plural-end", "article-end"),
+    "noun_f_a": ("class", "fixed"),
+    "noun_m_a": ("class", "fixed"),
+    "noun_f_cons": ("class", "fixed", "article-end"),
+    "noun_n": ("class", "fixed", "plural-end"),
+    "noun_m_vowel": ("class", "fixed"),
+    "closed": ("class", "fixed", "plural-end", "adjective-end"),
+}
+ONE_FORM_PATTERNS = ("class", "fixed")
+
+
+def allowed_patterns(cls):
+    return CLASS_PATTERNS.get(cls, ONE_FORM_PATTERNS)
+
+
+def _fixed(lemma, lemma_pos, form):
+    vp = vowel_positions(form)
+    cp = common_prefix(lemma, form)
+    if lemma_pos < cp and form[lemma_pos] in VOWELS:
+        return lemma_pos
+    after = [p for p in vp if p >= cp]
+    return after[0] if after else vp[-1]
+
+
+def pattern_stress(pattern, lemma, lemma_pos, form, code):
+    """Character position of the stressed vowel of `form` (a form of `lemma`
+    stressed at `lemma_pos`) under a pattern other than "class"; None for a form
+    without a vowel."""
+    vp = vowel_positions(form)
+    if not vp:
+        return None
+    if form == lemma and pattern != "aorist-end":
+        return lemma_pos
+    code = code or ""
+    noun = code.startswith("Сн")
+    if pattern in ("plural-end", "article-end") and noun:
+        number = code[3:5]
+        if number == "мн":
+            return vp[-1]
+        if number == "мч" and len(vp) >= 2:  # the article -та/-те carries one vowel
+            return vp[-2]
+        if pattern == "article-end" and number in ("еч", "еп"):
+            return vp[-1]
+    if pattern == "aorist-end" and code in ("Гда2е", "Гда3е"):
+        return vp[-1]
+    if pattern == "adjective-end" and code[:1] == "П" and code != "Пмн":
+        # the stem is the headword without its fleeting vowel (добър - добр-)
+        stem = len(lemma) - 1 if len(lemma) > 2 and lemma[-2] in "ъе" else len(lemma)
+        after = [p for p in vp if p >= stem]
+        if after:
+            return after[0]
+    return _fixed(lemma, lemma_pos, form)
+
+
+# ---- hand-checked stress tables ----
+
+class CheckedStress:
+    """One row of a checked stress table: the headword's stress (a tuple of
+    character positions, empty for an unstressed clitic), its pattern and the forms
+    listed one by one: {(form code or None, plain form): positions}."""
+
+    __slots__ = ("stress", "pattern", "forms", "source")
+
+    def __init__(self, stress, pattern, forms, source):
+        self.stress = stress
+        self.pattern = pattern
+        self.forms = forms
+        self.source = source
+
+    def form(self, text, code):
+        got = self.forms.get((code, text))
+        if got is None:
+            got = self.forms.get((None, text))
+        return got
+
+
+def parse_stressed(word):
+    """(plain word, tuple of stressed character positions) of a word written with
+    U+0301 after each stressed vowel."""
+    w = _decompose(word)
+    plain, marks = [], []
+    for c in w:
+        if c == ACUTE:
+            if not plain or plain[-1] not in VOWELS:
+                raise ValueError("a stress mark after a letter that is not a vowel: %s" % word)
+            marks.append(len(plain) - 1)
+        elif unicodedata.combining(c):
+            raise ValueError("an unexpected mark in %s" % word)
+        else:
+            plain.append(c)
+    return "".join(plain), tuple(marks)
+
+
+def load_checked(paths):
+    """{(headword, part-of-speech letter, homograph): CheckedStress} from the
+    checked stress tables.  Columns: headword, part of speech, homograph ("-" or a
+    number), the stressed headword, the pattern, and the forms listed one by one
+    (blank-separated stressed forms, each optionally prefixed "CODE:" to name one
+    slot).  Raises ValueError naming the file and line of a bad row."""
+    out = {}
+    for path in sorted(paths):
+        with open(path, encoding="utf-8") as f:
+            for n, raw in enumerate(f, 1):
+                line = raw.rstrip("\n")
+                if not line.strip() or line.startswith("#"):
+                    continue
+                where = "%s:%d" % (os.path.basename(path), n)
+                cols = line.split("\t")
+                if len(cols) < 5 or len(cols) > 6:
+                    raise ValueError("%s: expected 5 or 6 columns, found %d" % (where, len(cols)))
+                head, pos, hom, stressed, pattern = cols[:5]
+                try:
+                    plain, marks = parse_stressed(stressed)
+                    if plain != head:
+                        raise ValueError("the stressed headword %s is not %s" % (stressed, head))
+                    if len(marks) > 1:
+                        raise ValueError("%s has two stress marks" % stressed)
+                    if pattern not in PATTERNS:
+                        raise ValueError("unknown pattern %s" % pattern)
+                    if hom != "-" and not hom.isdigit():
+                        raise ValueError("homograph %s is neither - nor a number" % hom)
+                    forms = {}
+                    for item in (cols[5].split() if len(cols) == 6 else []):
+                        code, _, text = item.rpartition(":")
+                        fplain, fmarks = parse_stressed(text)
+                        if len(fmarks) > 1:
+                            raise ValueError("%s has two stress marks" % text)
+                        forms[(code or None, fplain)] = fmarks
+                except ValueError as e:
+                    raise ValueError("%s: %s" % (where, e)) from None
+                key = (head, pos, hom)
+                if key in out:
+                    raise ValueError("%s: %s %s %s is listed twice" % (where, head, pos, hom))
+                out[key] = CheckedStress(marks, pattern, forms, where)
+    return out
