@@ -9,6 +9,7 @@
 
 #include "app/resource_id.h"
 #include "app/scrolling_bitmap.h"
+#include "tolkara_version.h"
 
 namespace {
 
@@ -40,6 +41,11 @@ TDictAboutDlg::TDictAboutDlg(QWidget* parent) : QDialog(parent) {
     link->setTextInteractionFlags(Qt::TextBrowserInteraction);
     auto* roles = MakeLabel(this, 106, Qt::AlignLeft | Qt::AlignTop);
     auto* authors = MakeLabel(this, 107, Qt::AlignLeft | Qt::AlignTop);
+    auto* licence = MakeLabel(this, 109, Qt::AlignLeft | Qt::AlignTop);
+    licence->setWordWrap(true);
+    licence->setOpenExternalLinks(true);
+    licence->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    licence->setMinimumWidth(licence->fontMetrics().horizontalAdvance(QLatin1Char('m')) * 34);
 
     auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
                                QStringLiteral("OK"), this);
@@ -68,6 +74,8 @@ TDictAboutDlg::TDictAboutDlg(QWidget* parent) : QDialog(parent) {
     layout->addSpacing(8);
     layout->addLayout(credits);
     layout->addSpacing(8);
+    layout->addWidget(licence);
+    layout->addSpacing(8);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
 
     SetupWindow();
@@ -79,11 +87,25 @@ void TDictAboutDlg::SetupWindow() {
     };
     set(101, QStringLiteral("T o l k a r a"));
     set(102, QStringLiteral("Dictionary of Bulgarian spelling and pronunciation"));
-    set(103, QStringLiteral("Version 1.21"));
+    set(103, QStringLiteral("Version " TOLKARA_VERSION));
     set(104, QStringLiteral("Made by the Tolkara project.\nFree to use and to share."));
     set(105, QStringLiteral("<a href=\"https://tolkara.example.org/\">tolkara.example.org</a>"));
     set(106,
         QStringLiteral("Lexicography:\n\nComputational Linguistics:\n\nSoftware Implementation:"));
     set(107, QStringLiteral("The Tolkara lexicographers\n\nThe Tolkara linguistics team\n\n"
                             "The Tolkara developers"));
+    // The licence of the program and of every source of the dictionary, as
+    // data/README.md records them.
+    set(109, QStringLiteral(
+                 "<p>Tolkara is free software: you may share and change it under the "
+                 "<a href=\"https://www.gnu.org/licenses/old-licenses/gpl-2.0.html\">GNU General "
+                 "Public License, version 2 or later</a>. It comes with no warranty.</p>"
+                 "<p>Dictionary data:</p><ul>"
+                 "<li>Lemmas and word forms: hunspell-bg by Anton Zinoviev, Borislav Mitev and "
+                 "Radostin Radnev (GPL-2).</li>"
+                 "<li>Stress of lemmas: Wiktionary contributors, through WikDict and FreeDict "
+                 "(<a href=\"https://creativecommons.org/licenses/by-sa/3.0/\">CC BY-SA "
+                 "3.0</a>).</li>"
+                 "<li>Inflection classes, descriptions, stress rules and predictions: the Tolkara "
+                 "project (GPL-2 or later).</li></ul>"));
 }

@@ -6,6 +6,7 @@
 
 static void InitQrc() {
     Q_INIT_RESOURCE(app);
+    Q_INIT_RESOURCE(help);
 }
 
 namespace tolkara {

@@ -9,6 +9,7 @@
 #include "app/command_ids.h"
 #include "app/dict_frame.h"
 #include "app/dict_mdi_client.h"
+#include "app/help_window.h"
 #include "app/search_box.h"
 #include "app/splash.h"
 #include "config/config_names.h"
@@ -19,6 +20,8 @@ namespace {
 
 const tolkara::CommandEntry<TDictApp> kAppCommands[] = {
     {CM_HELPABOUT, &TDictApp::CmHelpAbout, nullptr},
+    {CM_HELPCONTENTS, &TDictApp::CmHelpContents, nullptr},
+    {CM_HELPUSING, &TDictApp::CmHelpUsing, nullptr},
 };
 
 constexpr char kMainWindow[] = "MainWindow";
@@ -168,4 +171,12 @@ bool TDictApp::CanClose() {
 void TDictApp::CmHelpAbout() {
     TDictAboutDlg dialog(frame_);
     dialog.exec();
+}
+
+void TDictApp::CmHelpContents() {
+    THelpWindow::Show(frame_);
+}
+
+void TDictApp::CmHelpUsing() {
+    THelpWindow::Show(frame_, QStringLiteral("using-help"));
 }

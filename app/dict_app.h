@@ -33,6 +33,8 @@ class TDictApp : public QObject, public tolkara::CommandTable<TDictApp> {
     void SetupSpeedBar(TDictFrame* frame);
     bool CanClose();
     void CmHelpAbout();
+    void CmHelpContents();  // the user guide (F1)
+    void CmHelpUsing();     // the guide's page on using it
 
     bool SplashAllowed() const { return splashAllowed_; }
     int ShowCmd() const { return showCmd_; }

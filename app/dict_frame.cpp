@@ -76,8 +76,12 @@ void TDictFrame::BuildMenu() {
     }
     // Accelerator table 100: Alt+X exits as Alt+F4 does.
     QAction* exit = actions_[CM_EXIT];
-    exit->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::ALT | Qt::Key_X)});
+    // The desktop's own keys besides: Ctrl+Q quits, F1 opens the guide. (Ctrl+W closes
+    // the active window through the window's own menu.)
+    exit->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::ALT | Qt::Key_X),
+                        QKeySequence(Qt::CTRL | Qt::Key_Q)});
     exit->setShortcutContext(Qt::ApplicationShortcut);
+    actions_[CM_HELPCONTENTS]->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
 void TDictFrame::BuildStatusBar() {

@@ -1,11 +1,14 @@
 #include <QAction>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QSplashScreen>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <memory>
 
@@ -14,6 +17,8 @@
 #include "app/command_ids.h"
 #include "app/dict_app.h"
 #include "app/dict_frame.h"
+#include "app/help_window.h"
+#include "app/resource_id.h"
 #include "app/splash.h"
 #include "app_test_util.h"
 #include "config/config_names.h"
@@ -135,8 +140,8 @@ class FrameTest : public QObject {
 
         // Commands without a handler are disabled; the rest follow their enablers.
         frame->UpdateCommands();
-        QVERIFY(!frame->Action(CM_HELPCONTENTS)->isEnabled());
-        QVERIFY(!frame->Action(CM_HELPUSING)->isEnabled());
+        QVERIFY(frame->Action(CM_HELPCONTENTS)->isEnabled());
+        QVERIFY(frame->Action(CM_HELPUSING)->isEnabled());
         QVERIFY(frame->Action(CM_HELPABOUT)->isEnabled());
         QVERIFY(frame->Action(CM_OPTIONS)->isEnabled());
         QVERIFY(frame->Action(CM_FONT)->isEnabled());
@@ -174,7 +179,7 @@ class FrameTest : public QObject {
         QVERIFY(frame->Dispatch(CM_HELPABOUT));
         QVERIFY(sawAbout);
         // A disabled command does not run.
-        QVERIFY(!frame->Dispatch(CM_HELPCONTENTS));
+        QVERIFY(!frame->Dispatch(CM_SEARCHWORD));
 
         // Alt+X closes the frame.
         frame->activateWindow();
@@ -182,6 +187,57 @@ class FrameTest : public QObject {
         QTest::keyClick(frame, Qt::Key_X, Qt::AltModifier);
         QTRY_VERIFY(!frame->isVisible());
         app.reset();
+    }
+
+    void helpGuideAndDesktopKeys() {
+        Options::GetInstance().SetShowAlphabet(false);
+        auto app = std::make_unique<TDictApp>(QStringList{"-q"});
+        app->InitInstance();
+        TDictFrame* frame = app->GetMainWindow();
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+
+        // F1 opens the guide; it covers every part of the program and the stress sources.
+        QCOMPARE(frame->Action(CM_HELPCONTENTS)->shortcut(), QKeySequence(Qt::Key_F1));
+        QTest::keyClick(frame, Qt::Key_F1);
+        auto* help = frame->findChild<THelpWindow*>();
+        QVERIFY(help);
+        QTRY_VERIFY(help->isVisible());
+        const QString guide = help->Browser()->toPlainText();
+        for (const char* part : {"Searching", "The alphabetical list", "Options", "Analyses",
+                                 "Stress marks and where they come from", "ударение проверено",
+                                 "ударение по речник", "предполагаемо ударение"})
+            QVERIFY2(guide.contains(QString::fromUtf8(part)), part);
+        // Using help opens the same window at its own section; Escape closes it.
+        QVERIFY(frame->Dispatch(CM_HELPUSING));
+        QCOMPARE(frame->findChildren<THelpWindow*>().size(), 1);
+        QCOMPARE(help->Browser()->source().fragment(), QString("using-help"));
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        help->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), help);
+        QTest::keyClick(help->Browser(), Qt::Key_Escape);
+        QTRY_VERIFY(!help->isVisible());
+
+        // Ctrl+W closes the active window, Ctrl+Q quits.
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+        QVERIFY(frame->Dispatch(CM_VIEWALPHABETICALLIST));
+        QPointer<QMdiSubWindow> child = frame->GetClientWindow()->activeSubWindow();
+        QVERIFY(child && child->isVisible());
+        QTest::keyClick(frame, Qt::Key_W, Qt::ControlModifier);
+        QTRY_VERIFY(!child || !child->isVisible());
+        QTest::keyClick(frame, Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!frame->isVisible());
+        app.reset();
+    }
+
+    void aboutNamesTheLicenceAndEveryDataSource() {
+        TDictAboutDlg dialog(nullptr);
+        const QString text = tolkara::FindControl<QLabel>(&dialog, 109)->text();
+        for (const char* credit :
+             {"GNU General Public License, version 2 or later", "hunspell-bg", "Anton Zinoviev",
+              "(GPL-2)", "Wiktionary", "WikDict", "FreeDict", "CC BY-SA 3.0"})
+            QVERIFY2(text.contains(QString::fromUtf8(credit)), credit);
     }
 
     void placementDefaultSavedAndRestored() {
