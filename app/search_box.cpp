@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QStringListModel>
 #include <QToolBar>
@@ -17,7 +18,7 @@
 TSearchBox::TSearchBox(TDictMDIClient* client, QWidget* parent)
     : QLineEdit(parent), client_(client) {
     setObjectName(QStringLiteral("SearchBox"));
-    setPlaceholderText(QStringLiteral("Search (Ctrl+F)"));
+    setPlaceholderText(tr("Search (Ctrl+F)"));
     setClearButtonEnabled(true);
     setMaxLength(512);
     // Wide enough for long words; the rest of the toolbar row stays free.
@@ -86,14 +87,14 @@ void TSearchBox::keyPressEvent(QKeyEvent* event) {
 namespace tolkara {
 
 TSearchBox* AddSearchBar(TDictFrame* frame, TDictMDIClient* client) {
-    auto* bar = new QToolBar(QStringLiteral("Search"), frame);
+    auto* bar = new QToolBar(QCoreApplication::translate("TSearchBox", "Search"), frame);
     bar->setObjectName(QStringLiteral("SearchBar"));
     bar->setMovable(true);
     auto* box = new TSearchBox(client, bar);
     bar->addWidget(box);
     frame->addToolBar(Qt::TopToolBarArea, bar);
 
-    auto* focus = new QAction(QStringLiteral("Search box"), frame);
+    auto* focus = new QAction(QCoreApplication::translate("TSearchBox", "Search box"), frame);
     focus->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence(Qt::CTRL | Qt::Key_L)});
     focus->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(focus, &QAction::triggered, box, [box] {

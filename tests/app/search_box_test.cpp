@@ -168,44 +168,57 @@ class SearchBoxTest : public QObject {
 
     void aWordNotFoundOffersSuggestions() {
         app_.Start();
-        QString title, text, informative;
-        QStringList buttons;
-        tolkara::test::WhenModal<QMessageBox>([&](QMessageBox* box) {
-            title = box->windowTitle();
-            text = box->text();
-            informative = box->informativeText();
-            QAbstractButton* pick = nullptr;
-            for (QAbstractButton* b : box->buttons()) {
-                buttons << b->text();
-                if (b->text() == U("думата"))
-                    pick = b;
-            }
-            if (pick)
-                pick->click();
-            else
-                box->accept();
-        });
-        Search(U("думмата"));
-        QCOMPARE(title, QString("Word not found"));
-        QCOMPARE(text, U("думмата"));
-        QCOMPARE(informative, QString("Did you mean:"));
-        QVERIFY2(buttons.contains(U("думата")), qPrintable(buttons.join(",")));
-        // Picking the suggestion opens it.
-        QCOMPARE(app_.ResultLists().size(), 1);
-        QCOMPARE(app_.Rows(app_.ResultLists()[0], 0).value(0), U("д|умата"));
+        // A misspelling offers the forms close to it, a pattern its matches; picking one
+        // opens it.
+        struct Case {
+            const char* typed;
+            const char* pick;
+            const char* firstRow;
+        };
+        const Case cases[] = {
+            {"думмата", "думата", "д|умата"},
+            {"д?м", "дом", "д|ом"},
+        };
+        for (const Case& c : cases) {
+            QString title, text, informative;
+            QStringList buttons;
+            tolkara::test::WhenModal<QMessageBox>([&](QMessageBox* box) {
+                title = box->windowTitle();
+                text = box->text();
+                informative = box->informativeText();
+                QAbstractButton* pick = nullptr;
+                for (QAbstractButton* b : box->buttons()) {
+                    buttons << b->text();
+                    if (b->text() == U(c.pick))
+                        pick = b;
+                }
+                if (pick)
+                    pick->click();
+                else
+                    box->accept();
+            });
+            app_.Client()->SearchWord(W(c.typed).c_str(), ShowWordFlags());
+            QCOMPARE(title, QString("Word not found"));
+            QCOMPARE(text, U(c.typed));
+            QCOMPARE(informative, QString("Did you mean:"));
+            QVERIFY2(buttons.contains(U(c.pick)), qPrintable(buttons.join(",")));
+            QCOMPARE(app_.ResultLists().size(), 1);
+            QCOMPARE(app_.Rows(app_.ResultLists()[0], 0).value(0), U(c.firstRow));
+            app_.ResultChildren()[0]->close();
+        }
 
         // Nothing close: the plain message with OK only.
-        buttons.clear();
-        informative = "?";
+        QString informative = "?";
+        int buttons = 0;
         tolkara::test::WhenModal<QMessageBox>([&](QMessageBox* box) {
             informative = box->informativeText();
-            buttons << QString::number(box->buttons().size());
+            buttons = static_cast<int>(box->buttons().size());
             box->accept();
         });
         Search(U("щщщщщщщ"));
         QCOMPARE(informative, QString());
-        QCOMPARE(buttons, QStringList{"1"});
-        QCOMPARE(app_.ResultLists().size(), 1);
+        QCOMPARE(buttons, 1);
+        QCOMPARE(app_.ResultLists().size(), 0);
     }
 
   private:
