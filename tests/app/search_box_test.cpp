@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 
@@ -145,12 +146,23 @@ class SearchBoxTest : public QObject {
         box->clear();
         tolkara::test::TypeText(box, U("дума"));
         QTRY_VERIFY(popup->isVisible());
+        QSignalSpy searches(box, &QLineEdit::returnPressed);
         QTest::keyClick(popup, Qt::Key_Down);
         QTest::keyClick(popup, Qt::Key_Down);
         QTest::keyClick(popup, Qt::Key_Return);
+        QCOMPARE(searches.count(), 1);
         QCOMPARE(box->text(), U("думата"));
         QCOMPARE(app_.ResultLists().size(), 1);
         QCOMPARE(app_.Rows(app_.ResultLists()[0], 0).value(0), U("д|умата"));
+        // A click on a completion searches it too.
+        box->clear();
+        tolkara::test::TypeText(box, U("ко"));
+        QTRY_VERIFY(popup->isVisible());
+        const QModelIndex kosi = popup->model()->index(1, 0);
+        QCOMPARE(kosi.data().toString(), U("коси"));
+        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(kosi).center());
+        QCOMPARE(box->text(), U("коси"));
+        QCOMPARE(app_.ResultLists().size(), 3);
     }
 
     void latinLettersAndStressMarksAreUnderstood() {
