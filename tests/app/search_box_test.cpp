@@ -8,6 +8,8 @@
 #include <QToolBar>
 
 #include "app/app_resources.h"
+#include "app/input_word_dialog.h"
+#include "app/mem_combo_box.h"
 #include "app/search_box.h"
 #include "dictionary_app_fixture.h"
 
@@ -163,6 +165,23 @@ class SearchBoxTest : public QObject {
         QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(kosi).center());
         QCOMPARE(box->text(), U("коси"));
         QCOMPARE(app_.ResultLists().size(), 3);
+    }
+
+    void wordsSearchedBeforeAreOfferedOnDown() {
+        app_.Start();
+        Search(U("думата"));
+        Search(U("дом"));
+        Search(U("думата"));  // already there: keeps its place
+        TSearchBox* box = Box();
+        QTest::keyClick(box, Qt::Key_Escape);
+        QTest::keyClick(box, Qt::Key_Down);
+        QTRY_VERIFY(box->Completer()->popup()->isVisible());
+        QCOMPARE(Offered(box), (QStringList{U("дом"), U("думата")}));
+        // The Search word dialog offers them too.
+        char buffer[513] = "";
+        TInputWordDialog dialog(nullptr, buffer, 512);
+        QCOMPARE(dialog.ComboBox()->count(), 2);
+        QCOMPARE(dialog.ComboBox()->itemText(0), U("дом"));
     }
 
     void latinLettersAndStressMarksAreUnderstood() {
