@@ -29,6 +29,7 @@ TSearchBox::TSearchBox(TDictMDIClient* client, QWidget* parent)
     : QLineEdit(parent), client_(client) {
     setObjectName(QStringLiteral("SearchBox"));
     setPlaceholderText(tr("Search (Ctrl+F)"));
+    setAccessibleName(tr("Search"));
     setClearButtonEnabled(true);
     setMaxLength(512);
     // Wide enough for long words; the rest of the toolbar row stays free.
