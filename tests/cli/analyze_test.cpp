@@ -35,6 +35,24 @@ TEST_F(CliTest, AnalyzeFileToFileAndStandardStreams) {
     EXPECT_EQ(r.Err, "");
 }
 
+// The built-in dictionary tells with every reading where its stress comes from: checked
+// by hand, the stressed-word list, or a guess; with and without the main forms.
+TEST_F(CliTest, AnnotatedTextTellsWhereTheStressComesFrom) {
+    const std::string text = "Това село, столовете пясъчни.\n";
+    RunResult r = Cli({"analyze", "text", "--additional-info", "--no-main-forms", "-", "-",
+                       "--input-encoding", "utf-8", "--output-encoding", "utf-8"},
+                      text);
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Out,
+              "Това (Псн:(ударение проверено)) село (Снсен:(ударение проверено)), столовете "
+              "(Снммч:(предполагаемо ударение)) пясъчни (Плн:(ударение по речник, формите по "
+              "правила)).\n");
+    r = Cli({"analyze", "text", "--additional-info", "--main-forms", "-", "-", "--input-encoding",
+             "utf-8", "--output-encoding", "utf-8"},
+            "Това\n");
+    EXPECT_EQ(r.Out, "Това (този:(ударение проверено):(Псн))\n") << r.Err;
+}
+
 TEST_F(CliTest, AnalyzeOptionsAsFlags) {
     Dir().Write("text.txt", kText);
     const std::string src = Dir().File("text.txt");

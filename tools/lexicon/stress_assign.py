@@ -169,6 +169,12 @@ def assign_stress(lemmas, stats, stressed_path, checked_paths):
 
 def stress_of(lem, text, code, tag):
     """The stressed vowel indexes of one form of a lemma, or None."""
+    # по-добър, най-добре: the particle keeps its own stress before the form's
+    for particle in ("по-", "най-"):
+        if text.startswith(particle) and code and code[1:3] in ("ср", "пр"):
+            base_code = code[0] + code[3:] if len(code) > 3 else code
+            rest = stress_of(lem, text[len(particle):], base_code, tag)
+            return [0] + [i + 1 for i in rest] if rest else [0]
     if lem.checked is not None:
         listed = lem.checked.form(text, code)
         if listed is not None:
