@@ -14,6 +14,7 @@
 
 #include "app/analyze_dialog.h"
 #include "app/dict_list_window.h"
+#include "app/message_box.h"
 
 namespace tolkara {
 namespace {
@@ -49,7 +50,7 @@ QString SuggestedFileName(const QString& title) {
 }
 
 void ReportError(QWidget* parent, const QString& text) {
-    QMessageBox::critical(parent, QStringLiteral("Error"), text);
+    tolkara::ShowMessage(parent, QMessageBox::Critical, QStringLiteral("Error"), text);
 }
 
 }  // namespace
