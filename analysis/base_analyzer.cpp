@@ -1,9 +1,13 @@
 #include "analysis/base_analyzer.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 
+#include "analysis/analysis_run.h"
+#include "analysis/result_file.h"
 #include "analysis/same_file.h"
 #include "config/config_file.h"
 #include "textio/tokenizer.h"
@@ -40,31 +44,78 @@ void BaseAnalyzer::OutputResult(JConv&, char*) {}
 
 void BaseAnalyzer::OutputResults(JConv&, char*, Count&) {}
 
-int BaseAnalyzer::Perform(const char* source, const char* destination, WordChoicePrompt*,
+int BaseAnalyzer::Perform(const char* source, const char* destination, WordChoicePrompt* prompt,
                           Indicator* indicator) {
+    outcome_ = Outcome();
+    const std::string sourceName = source ? source : "";
+    const std::string destinationName = destination ? destination : "";
     // Writing the result over the source would destroy the text before it is read.
-    if (!destination || !*destination || tolkara::IsSameFile(source, destination))
+    if (destinationName.empty() || tolkara::IsSameFile(source, destination)) {
+        outcome_.Error =
+            destinationName + ": " + std::strerror(destinationName.empty() ? ENOENT : EEXIST);
         return DestinationError;
-    std::ofstream file(destination, std::ios::out | std::ios::binary | std::ios::trunc);
-    if (!file)
-        return DestinationError;
+    }
+    // The source is checked before anything is created, so a missing source costs
+    // nothing. A folder opens as a stream but cannot be read.
+    if (tolkara::IsDirectory(source)) {
+        outcome_.Error = sourceName + ": " + std::strerror(EISDIR);
+        return SourceError;
+    }
+    std::ifstream in(sourceName, std::ios::in | std::ios::binary);
+    if (sourceName.empty() || !in.is_open()) {
+        outcome_.Error = sourceName + ": " + std::strerror(sourceName.empty() ? ENOENT : errno);
+        return SourceError;
+    }
+    in.seekg(0, std::ios::end);
+    const std::int64_t size = static_cast<std::int64_t>(in.tellg());
+    in.seekg(0, std::ios::beg);
+    in.clear();
 
+    tolkara::ResultFile result;
+    if (!result.Open(destinationName)) {
+        outcome_.Error = result.Error();
+        return DestinationError;
+    }
+    AnalysisRun run(source, in, size < 0 ? 0 : size, InputConvType, OutputConvType, result.Stream(),
+                    prompt, indicator);
+    run_ = &run;
+    const int code = Analyze(run);
+    run_ = nullptr;
+    outcome_.Lost = run.Lost;
+    if (run.ReadFailed) {
+        outcome_.Error = sourceName + ": " + std::strerror(EIO);
+        return SourceError;
+    }
+    if (code != Done) {
+        if (code == SourceError)
+            outcome_.Error = sourceName + ": the file holds no text";
+        return code;  // the result file is dropped, the destination stays as it was
+    }
+    if (!result.Commit()) {
+        outcome_.Error = result.Error();
+        outcome_.WriteFailed = true;
+        return DestinationError;
+    }
+    return Done;
+}
+
+int BaseAnalyzer::Analyze(AnalysisRun& run) {
     std::unique_ptr<char[]> buffer(new char[kBufferSize + 1]());
-    Count count;
+    Count& count = run.Counters;
     unsigned long line = 1;
+    JConv& output = run.Output;
+    Indicator* indicator = run.Progress;
 
-    JConv input(InputConvType, JConv::WinCyr);
-    JConv output(JConv::WinCyr, OutputConvType);
-    output.Out = &file;
-
-    Tokenizer tokenizer(source ? source : "", &input);
+    Tokenizer tokenizer(run.Source, &run.Input);
     tokenizer.Progress = indicator;
     const Token* token = tokenizer.GetFirstToken();
-    if (!token || token->Type == Token::EndOfInput)
+    if (!token || token->Type == Token::EndOfInput) {
+        run.ReadFailed = tokenizer.ReadFailed();
         return SourceError;
+    }
 
     CombinedTokenArray joined(5);
-    while (token && token->Type != Token::EndOfInput) {
+    while (token && token->Type != Token::EndOfInput && !run.OutputFailed()) {
         ProcessAny(output, token, buffer.get());
         if (token->Type == Token::Word) {
             tokenizer.TestHyph(token, joined);
@@ -111,6 +162,8 @@ int BaseAnalyzer::Perform(const char* source, const char* destination, WordChoic
         }
         token = tokenizer.GetNextToken(*token);
     }
+    run.ReadFailed = tokenizer.ReadFailed();
+    run.Lost = tokenizer.GetUnmappableCount();
     buffer[0] = '\0';
     OutputResults(output, buffer.get(), count);
     return Done;

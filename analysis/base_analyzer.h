@@ -1,7 +1,8 @@
 #pragma once
-// The analysis interface and the standard processing loop shared by the analyses that
-// read their source through the tokenizer.
+// The analysis interface, the one safe run every analysis goes through, and the
+// standard processing loop of the analyses that read their source through the tokenizer.
 #include <cstdint>
+#include <string>
 
 #include "textio/jconv.h"
 
@@ -10,6 +11,7 @@ class TConfigFile;
 class TConfigFileSection;
 class Token;
 class AnalyzerOptionsEditor;
+struct AnalysisRun;
 class WordChoicePrompt;
 
 class BaseAnalyzer {
@@ -27,7 +29,14 @@ class BaseAnalyzer {
         Done = 0,              // ran to the end, the result file is written
         NotDefined = 1,        // no analysis for the chosen entry (AnalyzeInfo only)
         SourceError = 2,       // the source cannot be opened or holds no token
-        DestinationError = 3,  // the destination cannot be opened (or is the source)
+        DestinationError = 3,  // the destination cannot be opened or written (or is the source)
+    };
+
+    // How the last Perform went, for the front ends' messages.
+    struct Outcome {
+        std::string Error;         // "file: reason" after a failure, else empty
+        bool WriteFailed = false;  // the destination opened, but writing it failed
+        unsigned long Lost = 0;    // characters the encodings could not hold ('?' instead)
     };
 
     // The shared text buffer holds this many characters and a terminating zero.
@@ -44,8 +53,11 @@ class BaseAnalyzer {
     virtual void Load(TConfigFile& file) = 0;
     // Runs the analysis of `source` into `destination`; returns a Result. `prompt` answers
     // the word-choice questions of the analyses that ask them (null: never ask).
-    virtual int Perform(const char* source, const char* destination, WordChoicePrompt* prompt,
-                        Indicator* indicator);
+    // The source is opened and checked first; the result replaces the destination only
+    // when the whole run succeeded, so a failed run leaves an existing file as it was.
+    int Perform(const char* source, const char* destination, WordChoicePrompt* prompt,
+                Indicator* indicator);
+    const Outcome& LastOutcome() const { return outcome_; }
     virtual bool CanEdit() const { return false; }
     virtual bool CanSetInConv() const { return true; }
     virtual bool CanSetOutConv() const { return true; }
@@ -65,6 +77,19 @@ class BaseAnalyzer {
 
     JConv::Type InputConvType = JConv::NoConv;
     JConv::Type OutputConvType = JConv::NoConv;
+
+  protected:
+    // The body of a run: reads run.Source or run.In and writes through run.Output.
+    // Returns Done, or SourceError when the source holds nothing to analyse. The
+    // default is the standard loop over the tokenizer's tokens.
+    virtual int Analyze(AnalysisRun& run);
+    // The run in progress (null outside Perform), for hooks that need more than
+    // their arguments.
+    AnalysisRun* CurrentRun() const { return run_; }
+
+  private:
+    Outcome outcome_;
+    AnalysisRun* run_ = nullptr;
 };
 
 namespace tolkara {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "analysis/analysis_run.h"
 #include "analysis/bounded_text.h"
 #include "analysis/engine_access.h"
 #include "analysis/options_editor.h"
@@ -107,11 +108,10 @@ void FreqAnalyzer::Load(TConfigFile& file) {
     BaseLoad(section);
 }
 
-int FreqAnalyzer::Perform(const char* source, const char* destination, WordChoicePrompt* prompt,
-                          Indicator* indicator) {
+int FreqAnalyzer::Analyze(AnalysisRun& run) {
     FreqInfoArray infos;
     Infos = &infos;
-    int result = BaseAnalyzer::Perform(source, destination, prompt, indicator);
+    int result = BaseAnalyzer::Analyze(run);
     Infos = nullptr;
     return result;
 }

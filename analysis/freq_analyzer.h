@@ -60,8 +60,6 @@ class FreqAnalyzer : public BaseAnalyzer {
     void Edit(AnalyzerOptionsEditor* editor) override;
     void Save(TConfigFile& file) override;
     void Load(TConfigFile& file) override;
-    int Perform(const char* source, const char* destination, WordChoicePrompt* prompt,
-                Indicator* indicator) override;
     bool CanEdit() const override { return true; }
     short Process(JConv& conv, const Token* token, unsigned long line, char* buffer,
                   bool final) override;
@@ -73,6 +71,10 @@ class FreqAnalyzer : public BaseAnalyzer {
 
     bool Ascending = false;
     std::int32_t SortType = ByHits;
+
+  protected:
+    // The standard loop, with the run's working list.
+    int Analyze(AnalysisRun& run) override;
 
   private:
     FreqInfoArray* Infos = nullptr;  // exists only during Perform

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_run.h"
 #include "analysis/engine_access.h"
 #include "analysis/options_editor.h"
-#include "analysis/same_file.h"
-#include "analysis/source_reader.h"
 #include "config/config_file.h"
 #include "dictstore/description.h"
 #include "engine/make_info.h"
 #include "engine/search_struct.h"
 #include "engine/tree_dictionary.h"
 #include "textio/latin_cyr.h"
+#include "textio/source_reader.h"
 #include "textio/word_choice.h"
 #include "textio/word_prompt.h"
 #include "textutil/cp1251.h"
@@ -214,34 +214,18 @@ std::string SuggestionText(TreeDictionary* dictionary, const char* word, const W
 
 }  // namespace
 
-int GroupFreqAnalyzer::Perform(const char* source, const char* destination,
-                               WordChoicePrompt* prompt, Indicator* indicator) {
-    // Refused before either file is touched: the result would replace the text.
-    if (tolkara::IsSameFile(source, destination))
-        return DestinationError;
-    std::ifstream in(source ? source : "", std::ios::in | std::ios::binary);
-    // A folder opens as a stream but cannot be read.
-    if (!source || !in || tolkara::IsDirectory(source))
-        return SourceError;
-    if (!destination)
-        return DestinationError;
-    std::ofstream file(destination, std::ios::out | std::ios::binary | std::ios::trunc);
-    if (!file)
-        return DestinationError;
-
-    in.seekg(0, std::ios::end);
-    const std::int64_t size = static_cast<std::int64_t>(in.tellg());
-    in.seekg(0, std::ios::beg);
-
-    JConv input(InputConvType, JConv::WinCyr);
-    JConv output(JConv::WinCyr, OutputConvType);
-    output.Out = &file;
+int GroupFreqAnalyzer::Analyze(AnalysisRun& run) {
+    JConv& input = run.Input;
+    JConv& output = run.Output;
+    Indicator* indicator = run.Progress;
+    WordChoicePrompt* prompt = run.Prompt;
+    const std::int64_t size = run.SourceSize;
     TreeDictionary* dictionary = TreeDictionary::GetInstance();
     GroupsCount groups;
     PreviewBuffer preview(100);
     std::string word;
     word.reserve(kMaxWord);
-    Count count;
+    Count& count = run.Counters;
     char message[128];
 
     auto processWord = [&]() {
@@ -283,8 +267,8 @@ int GroupFreqAnalyzer::Perform(const char* source, const char* destination,
         }
     };
 
-    tolkara::SourceReader reader(in, InputConvType);
-    for (int c; (c = reader.Next()) >= 0;) {
+    tolkara::SourceReader reader(run.In, InputConvType);
+    for (int c; !run.OutputFailed() && (c = reader.Next()) >= 0;) {
         unsigned char byte = static_cast<unsigned char>(c);
         input.Translate(byte);
         preview.AddChar(static_cast<char>(byte));
@@ -307,6 +291,8 @@ int GroupFreqAnalyzer::Perform(const char* source, const char* destination,
     }
     if (!word.empty())
         processWord();
+    run.ReadFailed = reader.ReadFailed();
+    run.Lost = reader.UnmappableCount();
 
     std::ostringstream report;
     groups.Output(report);

@@ -55,10 +55,10 @@ class GroupFreqAnalyzer : public BaseAnalyzer {
     void Save(TConfigFile& file) override;
     void Load(TConfigFile& file) override;
     bool CanEdit() const override { return true; }
-    // Reads the source byte by byte; `prompt` settles ambiguous words when
-    // PromptUnknownWords is set.
-    int Perform(const char* source, const char* destination, WordChoicePrompt* prompt,
-                Indicator* indicator) override;
-
     bool PromptUnknownWords = false;
+
+  protected:
+    // Reads the source byte by byte; the run's prompt settles ambiguous words when
+    // PromptUnknownWords is set.
+    int Analyze(AnalysisRun& run) override;
 };

@@ -1,9 +1,10 @@
 #include "analysis/latin_cyr_conversion.h"
 
+#include "analysis/analysis_run.h"
 #include "analysis/options_editor.h"
-#include "analysis/same_file.h"
 #include "config/config_file.h"
 #include "textio/latin_cyr_conversion.h"
+#include "textio/source_reader.h"
 
 void LatinCyrConversionOptions::Edit(AnalyzerOptionsEditor* editor) {
     if (editor)
@@ -24,17 +25,20 @@ void LatinCyrConversionOptions::Load(TConfigFile& file) {
 
 int LatinCyrConversionOptions::AnalyzeWord(PreviewBuffer* preview, UserDictionary* dictionary,
                                            WordChoicePrompt* prompt, const char* latin,
-                                           std::ostream& out) {
-    LatinCyrConverter converter(OutputConvType, PromptUnknownWords, prompt);
+                                           JConv& out) {
+    LatinCyrConverter converter(PromptUnknownWords, prompt);
     return converter.AnalyzeWord(preview, dictionary, latin, out);
 }
 
-int LatinCyrConversionOptions::Perform(const char* source, const char* destination,
-                                       WordChoicePrompt* prompt, Indicator* indicator) {
-    // The same-file guard of every analysis first: the converter would otherwise open
-    // the source before it looks at the destination.
-    if (tolkara::IsSameFile(source, destination))
-        return DestinationError;
-    LatinCyrConverter converter(OutputConvType, PromptUnknownWords, prompt);
-    return converter.Perform(source, destination, indicator);
+int LatinCyrConversionOptions::Analyze(AnalysisRun& run) {
+    // The text is copied as it stands; only a UTF-8 source is decoded.
+    tolkara::SourceReader reader(run.In, InputConvType);
+    LatinCyrConverter converter(PromptUnknownWords, run.Prompt);
+    converter.Convert(reader, run.Output, run.SourceSize, run.Progress);
+    run.Counters.Total = static_cast<std::uint32_t>(converter.Total);
+    run.Counters.Found = static_cast<std::uint32_t>(converter.Found);
+    run.Counters.Unknown = static_cast<std::uint32_t>(converter.Unknown);
+    run.ReadFailed = reader.ReadFailed();
+    run.Lost = reader.UnmappableCount();
+    return Done;
 }

@@ -2,8 +2,6 @@
 // Latin-to-Cyrillic conversion as an analysis: its setting and its place in the list of
 // analyses. The conversion itself (every run of Latin letters spelled out in the Cyrillic
 // readings the dictionary knows, or as the user decides) is textio's LatinCyrConverter.
-#include <ostream>
-
 #include "analysis/base_analyzer.h"
 #include "textio/latin_cyr.h"
 
@@ -18,13 +16,13 @@ class LatinCyrConversionOptions : public BaseAnalyzer {
     bool CanEdit() const override { return true; }
     bool CanSetInConv() const override { return false; }
     bool CanSetOutConv() const override { return false; }
-    int Perform(const char* source, const char* destination, WordChoicePrompt* prompt,
-                Indicator* indicator) override;
-
-    // Decides one word and writes it to `out`; returns 1 after a decision of the user,
-    // otherwise the number of known readings.
+    // Decides one word and writes it through `out`; returns 1 after a decision of the
+    // user, otherwise the number of known words.
     int AnalyzeWord(PreviewBuffer* preview, UserDictionary* dictionary, WordChoicePrompt* prompt,
-                    const char* latin, std::ostream& out);
+                    const char* latin, JConv& out);
 
     bool PromptUnknownWords = false;
+
+  protected:
+    int Analyze(AnalysisRun& run) override;
 };

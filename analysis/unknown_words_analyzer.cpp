@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "analysis/analysis_run.h"
 #include "analysis/engine_access.h"
 #include "analysis/options_editor.h"
 #include "config/config_file.h"
@@ -48,11 +49,10 @@ void UnknownWordsAnalyzer::Load(TConfigFile& file) {
     BaseLoad(section);
 }
 
-int UnknownWordsAnalyzer::Perform(const char* source, const char* destination,
-                                  WordChoicePrompt* prompt, Indicator* indicator) {
+int UnknownWordsAnalyzer::Analyze(AnalysisRun& run) {
     MyPSortedList<UnknownWord> words;
     Words = &words;
-    int result = BaseAnalyzer::Perform(source, destination, prompt, indicator);
+    int result = BaseAnalyzer::Analyze(run);
     Words = nullptr;
     return result;
 }

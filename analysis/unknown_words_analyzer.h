@@ -26,8 +26,6 @@ class UnknownWordsAnalyzer : public BaseAnalyzer {
     void Edit(AnalyzerOptionsEditor* editor) override;
     void Save(TConfigFile& file) override;
     void Load(TConfigFile& file) override;
-    int Perform(const char* source, const char* destination, WordChoicePrompt* prompt,
-                Indicator* indicator) override;
     bool CanEdit() const override { return true; }
     short Process(JConv& conv, const Token* token, unsigned long line, char* buffer,
                   bool final) override;
@@ -40,6 +38,10 @@ class UnknownWordsAnalyzer : public BaseAnalyzer {
     bool KnownWords = false;
     bool OutputLineNumbers = true;
     bool OutputDuplicatedWords = true;
+
+  protected:
+    // The standard loop, with the run's working list.
+    int Analyze(AnalysisRun& run) override;
 
   private:
     MyPSortedList<UnknownWord>* Words = nullptr;  // exists only during Perform

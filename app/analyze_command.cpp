@@ -32,12 +32,20 @@ QString AnalyzeErrorText(int code) {
     }
 }
 
+QString AnalyzeErrorText(int code, const BaseAnalyzer::Outcome& outcome) {
+    if (code == BaseAnalyzer::DestinationError && outcome.WriteFailed)
+        return QStringLiteral("Cannot write destination file\n") +
+               QString::fromLocal8Bit(outcome.Error.c_str());
+    return AnalyzeErrorText(code);
+}
+
 int ExecuteAnalyzeCommand(QWidget* parent) {
     char source[TAnalyzeDialog::kNameSize] = {};
     char destination[TAnalyzeDialog::kNameSize] = {};
     std::unique_ptr<AnalyzeInfoArray> analyses(CreateAnalyzeInfoArray());
 
     int result = 0;
+    BaseAnalyzer::Outcome outcome;
     LineEnds lineEnds = LineEnds::CrLf;
     {
         TRegConfigFile file(_AnalyzeConfigName);
@@ -63,6 +71,8 @@ int ExecuteAnalyzeCommand(QWidget* parent) {
         result = entry ? entry->Perform(sourcePath.constData(), destinationPath.constData(),
                                         &prompt, &progress)
                        : BaseAnalyzer::NotDefined;
+        if (entry && entry->Analyzer)
+            outcome = entry->Analyzer->LastOutcome();
     }
 
     std::string lineEndsError;
@@ -73,7 +83,7 @@ int ExecuteAnalyzeCommand(QWidget* parent) {
                              QString::fromLocal8Bit(lineEndsError.c_str()), QMessageBox::Ok);
         return BaseAnalyzer::DestinationError;
     }
-    const QString message = AnalyzeErrorText(result);
+    const QString message = AnalyzeErrorText(result, outcome);
     if (!message.isEmpty())
         tolkara::ShowMessage(parent, QMessageBox::Critical, QStringLiteral("Error"), message,
                              QMessageBox::Ok);

@@ -3,6 +3,8 @@
 // the progress dialog and report a failure.
 #include <QString>
 
+#include "analysis/base_analyzer.h"
+
 class QWidget;
 
 namespace tolkara {
@@ -13,5 +15,7 @@ int ExecuteAnalyzeCommand(QWidget* parent);
 
 // The message for a result code ("Error" box), empty for a code that shows nothing.
 QString AnalyzeErrorText(int code);
+// The same with what the run reported: a failed write names the file and the reason.
+QString AnalyzeErrorText(int code, const BaseAnalyzer::Outcome& outcome);
 
 }  // namespace tolkara

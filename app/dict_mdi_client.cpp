@@ -23,6 +23,8 @@
 #include "app/resource_blocks.h"
 #include "app/result_export.h"
 #include "app/text_convert.h"
+#include "app/typed_search.h"
+#include "app/word_not_found.h"
 #include "config/config_names.h"
 #include "dictstore/dict_input_buf.h"
 #include "dictstore/dictionary_loader.h"
@@ -63,6 +65,7 @@ TreeDictionary& Dict() {
     return *TreeDictionary::GetInstance();
 }
 
+constexpr std::size_t kSuggestionsShown = 5;
 constexpr std::size_t kLine = TreeDictionary::kLineSize;  // 512 characters and a zero
 
 // Bounded copy into a work buffer of kLine bytes.
@@ -198,10 +201,21 @@ void TDictMDIClient::SearchWord(const char* word, const ShowWordFlags& flags) {
     TAlphabetWindow* alphabet = flags.SyncAlphabet ? GetAlphabeticalList(1) : nullptr;
     SearchFlags searchFlags;
     searchFlags.MainFormsOnly = flags.MainFormsOnly;
-    SearchStruct search(word, searchFlags, flags.OnlyWord);
+    // Typed Latin letters are searched as the first of their readings that is a word.
+    const std::string typed = word ? word : "";
+    const std::string spelling = flags.OnlyWord ? typed : tolkara::SpellingToSearch(typed);
+    SearchStruct search(spelling.c_str(), searchFlags, flags.OnlyWord);
     if (!Dict().SearchWord(search, true)) {
-        tolkara::ShowMessage(this, QMessageBox::Information, QStringLiteral("Word not found"),
-                             tolkara::ToQString(word ? word : ""));
+        // The word as it was typed, and the words close to it to pick from.
+        QStringList close;
+        if (!flags.OnlyWord) {
+            for (const std::string& w : tolkara::WordsCloseTo(typed, kSuggestionsShown))
+                close << tolkara::ToQString(w);
+        }
+        const QString picked = tolkara::AskWordNotFound(this, tolkara::ToQString(typed), close);
+        std::string pickedWord;
+        if (!picked.isEmpty() && tolkara::FromQString(picked, pickedWord))
+            SearchWord(pickedWord.c_str(), flags);
         return;
     }
     const unsigned short n = search.GetUniqueWordNodesCount();

@@ -1,7 +1,11 @@
 #include "app/search_box.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QStringListModel>
 #include <QToolBar>
 #include <string>
 
@@ -9,15 +13,51 @@
 #include "app/dict_frame.h"
 #include "app/dict_mdi_client.h"
 #include "app/text_convert.h"
+#include "app/typed_search.h"
 
 TSearchBox::TSearchBox(TDictMDIClient* client, QWidget* parent)
     : QLineEdit(parent), client_(client) {
     setObjectName(QStringLiteral("SearchBox"));
-    setPlaceholderText(QStringLiteral("Search (Ctrl+F)"));
+    setPlaceholderText(tr("Search (Ctrl+F)"));
     setClearButtonEnabled(true);
     setMaxLength(512);
-    setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('m')) * 18);
+    // Wide enough for long words; the rest of the toolbar row stays free.
+    const int em = fontMetrics().horizontalAdvance(QLatin1Char('m'));
+    setMinimumWidth(em * 14);
+    setMaximumWidth(em * 24);
     connect(this, &QLineEdit::returnPressed, this, &TSearchBox::Search);
+
+    // The list is already the dictionary's answer for what was typed (a Latin-letter
+    // word or a pattern does not begin with its completions), so it is shown unfiltered.
+    completions_ = new QStringListModel(this);
+    completer_ = new QCompleter(completions_, this);
+    completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    completer_->setMaxVisibleItems(12);
+    setCompleter(completer_);
+    connect(this, &QLineEdit::textEdited, this, &TSearchBox::UpdateCompletions);
+    // A click on a completion searches it; Enter on one reaches returnPressed anyway.
+    connect(completer_->popup(), &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+        setText(i.data().toString());
+        Search();
+    });
+}
+
+QStringList TSearchBox::CompletionsFor(const QString& typed) const {
+    QStringList offered;
+    std::string text;
+    if (typed.trimmed().isEmpty() || !tolkara::SearchWordFromInput(typed, text))
+        return offered;
+    for (const std::string& word : tolkara::CompletionsFor(text, kMaxCompletions))
+        offered << tolkara::ToQString(word);
+    return offered;
+}
+
+void TSearchBox::UpdateCompletions(const QString& typed) {
+    completions_->setStringList(CompletionsFor(typed));
+    if (completions_->rowCount() > 0)
+        completer_->complete();
+    else
+        completer_->popup()->hide();
 }
 
 bool TSearchBox::Search() {
@@ -47,14 +87,14 @@ void TSearchBox::keyPressEvent(QKeyEvent* event) {
 namespace tolkara {
 
 TSearchBox* AddSearchBar(TDictFrame* frame, TDictMDIClient* client) {
-    auto* bar = new QToolBar(QStringLiteral("Search"), frame);
+    auto* bar = new QToolBar(QCoreApplication::translate("TSearchBox", "Search"), frame);
     bar->setObjectName(QStringLiteral("SearchBar"));
     bar->setMovable(true);
     auto* box = new TSearchBox(client, bar);
     bar->addWidget(box);
     frame->addToolBar(Qt::TopToolBarArea, bar);
 
-    auto* focus = new QAction(QStringLiteral("Search box"), frame);
+    auto* focus = new QAction(QCoreApplication::translate("TSearchBox", "Search box"), frame);
     focus->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence(Qt::CTRL | Qt::Key_L)});
     focus->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(focus, &QAction::triggered, box, [box] {

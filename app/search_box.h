@@ -1,9 +1,13 @@
 #pragma once
 // The search box: always at hand on a toolbar of its own beside the main one. Ctrl+F
 // and Ctrl+L put the cursor in it, Enter searches what it holds, Esc clears it. A
-// lemma that a result window shows already brings that window forward.
+// lemma that a result window shows already brings that window forward. As the user
+// types, a list under the box offers the dictionary's words that begin so (or match a
+// pattern with * and ?); picking one searches it.
 #include <QLineEdit>
 
+class QCompleter;
+class QStringListModel;
 class QToolBar;
 class TDictFrame;
 class TDictMDIClient;
@@ -16,11 +20,21 @@ class TSearchBox : public QLineEdit {
     // Searches the text of the box (what Enter does); false when nothing was searched.
     bool Search();
 
+    // At most this many completions are offered at once.
+    static constexpr int kMaxCompletions = 20;
+    QCompleter* Completer() const { return completer_; }
+    // The words offered for the text typed so far.
+    QStringList CompletionsFor(const QString& typed) const;
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void UpdateCompletions(const QString& typed);
+
     TDictMDIClient* client_;
+    QCompleter* completer_;
+    QStringListModel* completions_;
 };
 
 namespace tolkara {

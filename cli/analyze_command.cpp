@@ -1,6 +1,7 @@
 // dict-cli analyze: one of the six text analyses over a file, standard input or output.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "settings/reg_config_file.h"
 #include "textio/word_prompt.h"
 #include "textutil/cp1251.h"
+#include "textutil/temp_files.h"
 
 namespace tolkara {
 namespace {
@@ -218,8 +220,10 @@ bool ApplyOptions(const ParsedArguments& args, BaseAnalyzer& analyzer, std::stri
 class RunFile {
   public:
     ~RunFile() {
-        if (!temporary_.empty())
+        if (!temporary_.empty()) {
             std::remove(temporary_.c_str());
+            ForgetTempFile(temporary_.c_str());
+        }
     }
     bool MakeTemporary(std::string& error) {
         const char* dir = std::getenv("TMPDIR");
@@ -234,6 +238,7 @@ class RunFile {
         }
         ::close(fd);
         temporary_ = name.data();
+        RegisterTempFile(temporary_.c_str());
         return true;
     }
     const std::string& Temporary() const { return temporary_; }
@@ -364,6 +369,7 @@ int RunAnalyze(const std::vector<std::string>& argv) {
     const int result = info.Perform(sourceName.c_str(), destinationName.c_str(),
                                     terminalPrompt.get(), indicator.get());
     indicator.reset();
+    const BaseAnalyzer::Outcome& outcome = info.Analyzer->LastOutcome();
 
     switch (result) {
         case BaseAnalyzer::Done:
@@ -373,6 +379,17 @@ int RunAnalyze(const std::vector<std::string>& argv) {
         case BaseAnalyzer::SourceError:
             return Report(kCommand, "Cannot open source file: " + source, result);
         case BaseAnalyzer::DestinationError:
+            if (outcome.WriteFailed) {
+                // The reason follows the file's name; standard output has no name of its own.
+                const std::string reason = outcome.Error.substr(
+                    std::min(outcome.Error.size(), destinationName.size() + 2));
+                return Report(
+                    kCommand,
+                    "cannot write " +
+                        (destination == "-" ? std::string("standard output") : destination) + ": " +
+                        reason,
+                    kExitOutputError);
+            }
             return Report(kCommand, "Cannot open destination file: " + destination, result);
         default:
             return Report(kCommand, "the analysis ended with code " + std::to_string(result),
@@ -380,11 +397,15 @@ int RunAnalyze(const std::vector<std::string>& argv) {
     }
     if (destination == "-") {
         std::FILE* file = std::fopen(destinationName.c_str(), "rb");
-        const bool copied = file && CopyWithLineEnds(file, stdout, lineEnds);
+        const bool copied =
+            file && CopyWithLineEnds(file, stdout, lineEnds) && std::fflush(stdout) == 0;
         if (file)
             std::fclose(file);
         if (!copied)
-            return Report(kCommand, "cannot write the result to standard output", kExitOutputError);
+            return Report(
+                kCommand,
+                std::string("cannot write the result to standard output: ") + std::strerror(errno),
+                kExitOutputError);
     } else if (!ApplyLineEnds(destinationName, lineEnds, error)) {
         return Report(kCommand, error, kExitOutputError);
     }

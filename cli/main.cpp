@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/cli_common.h"
+#include "textutil/temp_files.h"
 #include "tolkara_version.h"
 
 namespace {
@@ -50,6 +51,8 @@ const Command kCommands[] = {
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
+    // Ctrl+C, a closed pipe or a kill must not leave the run's temporary files behind.
+    tolkara::RemoveTempFilesOnSignals();
     std::vector<std::string> args(argv + 1, argv + argc);
 
     // Global options may stand before the command; they are handed on to it.

@@ -1,5 +1,7 @@
 #include "engine/tree_dictionary.h"
 
+#include <string>
+
 #include <cstring>
 
 #include "dictstore/dict_input_base.h"
@@ -46,6 +48,18 @@ void TreeDictionary::ResetCounts() {
     allCounts_.Clear();
 }
 
+namespace {
+
+void CheckRecordCount(DictInputBase& in, const char* section, long stored, long read) {
+    if (in.Failed() || stored == read)
+        return;
+    in.MarkCorrupt("the dictionary is corrupt: its " + std::string(section) + " holds " +
+                   std::to_string(read) + " records, not the " + std::to_string(stored) +
+                   " it announces");
+}
+
+}  // namespace
+
 int TreeDictionary::ReadFile(DictInputBase& in) {
     Clear();
     const FileHeader& header = in.header;
@@ -81,12 +95,19 @@ int TreeDictionary::ReadFile(DictInputBase& in) {
     RecurseInfo info(true, &progress);
     root_->Read(in, &info, 0);
 
-    progress.SetTotal(static_cast<long>(in.ReadLong()));
+    // The stored record counts include every tree's root record; the reader counts the
+    // word tree's nodes and, in the ending table, the nodes and one per tree. A count
+    // that differs means records were lost or made up: the dictionary is damaged.
+    const long wordRecordsRead = progress.GetIndex() + 1;
+    const long endingRecords = static_cast<long>(in.ReadLong());
+    progress.SetTotal(endingRecords);
     progress.SetIndex(0);
     endings_.ReadData(in, &info);
 
     if (header.HasWordInfo())
         wordInfo_.ReadData(in);
+    CheckRecordCount(in, "word tree", wordRecords, wordRecordsRead);
+    CheckRecordCount(in, "ending table", endingRecords, progress.GetIndex());
     BuildSearchIndex();
     if (indicator_)
         indicator_->End(nullptr);

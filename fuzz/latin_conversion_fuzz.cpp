@@ -1,13 +1,11 @@
 // Feeds arbitrary bytes as a Latin-letter text through the Latin-to-Cyrillic
 // conversion against a small dictionary, answering the word-choice questions from
 // the input. The first byte picks the prompting, the output encoding and the answers.
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/node.h"
@@ -15,16 +13,11 @@
 #include "engine/tree_dictionary.h"
 #include "textio/latin_cyr.h"
 #include "textio/latin_cyr_conversion.h"
+#include "textio/source_reader.h"
 #include "textio/word_prompt.h"
 #include "textutil/cp1251.h"
 
 namespace {
-
-std::string ScratchPath(const char* name) {
-    const char* dir = std::getenv("TMPDIR");
-    return std::string(dir && *dir ? dir : "/tmp") + "/tolkara_fuzz_latin_" +
-           std::to_string(getpid()) + "_" + name;
-}
 
 void LoadWords() {
     TreeDictionary* dictionary = TreeDictionary::GetInstance();
@@ -83,16 +76,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1)
         return 0;
-    static const std::string source = ScratchPath("in.txt");
-    static const std::string destination = ScratchPath("out.txt");
-    {
-        std::ofstream file(source, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
-    }
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
+    std::ostringstream out;
+    tolkara::SourceReader reader(in, static_cast<JConv::Type>((data[0] >> 4) % JConv::TypeCount));
+    JConv output(JConv::WinCyr, static_cast<JConv::Type>((data[0] >> 1) % JConv::TypeCount));
+    output.Out = &out;
     ByteAnswers answers(data + 1, size - 1);
-    LatinCyrConverter converter(static_cast<JConv::Type>((data[0] >> 1) % JConv::TypeCount),
-                                (data[0] & 1) != 0, &answers);
-    if (converter.Perform(source.c_str(), destination.c_str(), nullptr) != 0)
+    LatinCyrConverter converter((data[0] & 1) != 0, &answers);
+    converter.Convert(reader, output, static_cast<std::int64_t>(size - 1), nullptr);
+    if (!out)
         std::abort();
     if (converter.Found + converter.Unknown > converter.Total)
         std::abort();
@@ -101,7 +93,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StringArray readings(100, 50);
     std::string word(reinterpret_cast<const char*>(data + 1), size - 1);
     AnalyzeWord(word.c_str(), readings);
-    std::remove(source.c_str());
-    std::remove(destination.c_str());
     return 0;
 }

@@ -2,48 +2,44 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 #include "engine/search_struct.h"
 #include "engine/tree_dictionary.h"
 #include "textio/latin_cyr.h"
+#include "textio/source_reader.h"
 #include "textio/word_choice.h"
 #include "textio/word_prompt.h"
 #include "textutil/indicator.h"
 
 namespace {
 
-void Put(std::ostream& out, const char* text) {
+// Every word goes through the result's converter, like the text between the words:
+// a result file holds one encoding.
+void Put(JConv& out, const char* text) {
     if (text)
-        out.write(text, static_cast<std::streamsize>(std::strlen(text)));
-}
-
-// One byte of the source, or -1 at its end or on a read error.
-int NextByte(std::ifstream& in) {
-    try {
-        int c = in.rdbuf()->sbumpc();
-        return c == std::char_traits<char>::eof() ? -1 : c;
-    } catch (...) {
-        return -1;
-    }
+        out.Write(text);
 }
 
 }  // namespace
 
 short LatinCyrConverter::AnalyzeWord(PreviewBuffer* preview, UserDictionary* dictionary,
-                                     const char* latin, std::ostream& out) {
+                                     const char* latin, JConv& out) {
     if (!latin)
         return 0;
     // Each reading, in table order, is searched as it is spelled; nothing else needs
     // the readings, so they are not kept.
     AmbigousWordInfo info(latin, nullptr);
     TreeDictionary* engine = TreeDictionary::GetInstance();
+    // Readings that differ only in case are found as the same word: it is offered once.
     ForEachReading(latin, [&info, engine](const char* reading) {
         SearchStruct search(reading, SearchFlags(), nullptr);
-        if (engine->SearchWord(search, true))
-            info.AddSuggestion(search.Word, nullptr, nullptr);
+        if (!engine->SearchWord(search, true))
+            return;
+        for (unsigned short i = 0; i < info.Suggestions.GetCount(); ++i) {
+            if (std::strcmp(info.Suggestions[i]->Text, search.Word) == 0)
+                return;
+        }
+        info.AddSuggestion(search.Word, nullptr, nullptr);
     });
 
     unsigned short n = info.Suggestions.GetCount();
@@ -66,7 +62,7 @@ short LatinCyrConverter::AnalyzeWord(PreviewBuffer* preview, UserDictionary* dic
     } else {
         for (unsigned short i = 0; i < n; ++i) {
             if (i > 0)
-                out.put('|');
+                out.Write('|');
             Put(out, info.Suggestions[i]->Text);
         }
     }
@@ -74,7 +70,7 @@ short LatinCyrConverter::AnalyzeWord(PreviewBuffer* preview, UserDictionary* dic
 }
 
 void LatinCyrConverter::FinishWord(const char* word, PreviewBuffer& preview,
-                                   UserDictionary& dictionary, std::ostream& out) {
+                                   UserDictionary& dictionary, JConv& out) {
     if (const UserDictEntry* entry = dictionary.FindWord(word)) {
         Put(out, entry->GetReplacement());
     } else if (AnalyzeWord(&preview, &dictionary, word, out) >= 1) {
@@ -85,52 +81,30 @@ void LatinCyrConverter::FinishWord(const char* word, PreviewBuffer& preview,
     ++Total;
 }
 
-int LatinCyrConverter::Perform(const char* source, const char* destination, Indicator* indicator) {
+void LatinCyrConverter::Convert(tolkara::SourceReader& reader, JConv& output, std::int64_t size,
+                                Indicator* indicator) {
     Total = Found = Unknown = 0;
-    if (!source || !destination)
-        return !source ? kSourceError : kDestinationError;
-    std::error_code ec;
-    if (std::filesystem::is_directory(source, ec))
-        return kSourceError;
-    std::ifstream in(source, std::ios::in | std::ios::binary);
-    if (!in.is_open())
-        return kSourceError;
-    // Truncating the destination must never destroy the text being read: refuse a
-    // destination that is the source, under whatever name or link.
-    if (std::filesystem::equivalent(source, destination, ec))
-        return kDestinationError;
-    std::ofstream dest(destination, std::ios::out | std::ios::binary | std::ios::trunc);
-    if (!dest.is_open())
-        return kDestinationError;
-
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    in.clear();
-
-    JConv conv(JConv::WinCyr, OutputConvType);
-    conv.Out = &dest;
     UserDictionary dictionary;
     PreviewBuffer preview(255);
     char word[kMaxLatinWordLength + 1] = {};
     int length = 0;
     char message[256];
 
-    for (int c = NextByte(in); c >= 0; c = NextByte(in)) {
+    for (int c = reader.Next(); c >= 0 && !output.Out->fail(); c = reader.Next()) {
         char byte = static_cast<char>(c);
         preview.AddChar(byte);
         if (IsConvLetter(byte)) {
             if (length == kMaxLatinWordLength) {
                 // A longer run is cut: its first letters make one word, the rest the next.
-                FinishWord(word, preview, dictionary, dest);
+                FinishWord(word, preview, dictionary, output);
                 length = 0;
             }
             word[length++] = byte;
             word[length] = 0;
         } else {
             if (length > 0)
-                FinishWord(word, preview, dictionary, dest);
-            conv.Write(static_cast<unsigned char>(c));
+                FinishWord(word, preview, dictionary, output);
+            output.Write(static_cast<unsigned char>(c));
             length = 0;
             word[0] = 0;
         }
@@ -138,13 +112,11 @@ int LatinCyrConverter::Perform(const char* source, const char* destination, Indi
             std::snprintf(message, sizeof message, "%lu total, %lu found, %lu unknown", Total,
                           Found, Unknown);
             indicator->DisplayText(message);
-            std::streamoff position = in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
-            if (size > 0 && position >= 0)
-                indicator->DisplayPercent(static_cast<double>(position) * 100.0 /
+            if (size > 0)
+                indicator->DisplayPercent(static_cast<double>(reader.Position()) * 100.0 /
                                           static_cast<double>(size));
         }
     }
     if (length > 0)
-        FinishWord(word, preview, dictionary, dest);
-    return kDone;
+        FinishWord(word, preview, dictionary, output);
 }

@@ -4,8 +4,8 @@
 // through the word-choice prompt. Everything else is copied.
 //
 // This is the working part of the Latin conversion analysis; the analysis class
-// (settings, options dialog) forwards its Perform here.
-#include <iosfwd>
+// (settings, options dialog, the files of a run) hands its run to Convert.
+#include <cstdint>
 
 #include "textio/jconv.h"
 
@@ -14,27 +14,25 @@ class PreviewBuffer;
 class UserDictionary;
 class WordChoicePrompt;
 
+namespace tolkara {
+class SourceReader;
+}
+
 class LatinCyrConverter {
   public:
-    // Result codes, as every analysis returns them.
-    static constexpr int kDone = 0;
-    static constexpr int kSourceError = 2;
-    static constexpr int kDestinationError = 3;
+    LatinCyrConverter(bool promptUnknownWords, WordChoicePrompt* prompt)
+        : PromptUnknownWords(promptUnknownWords), Prompt(prompt) {}
 
-    LatinCyrConverter(JConv::Type outputType, bool promptUnknownWords, WordChoicePrompt* prompt)
-        : OutputConvType(outputType), PromptUnknownWords(promptUnknownWords), Prompt(prompt) {}
+    // Converts the text `reader` hands out (code page 1251) into `output`, which writes
+    // it in the result's encoding. `size` is the source's size, for the progress.
+    void Convert(tolkara::SourceReader& reader, JConv& output, std::int64_t size,
+                 Indicator* indicator);
 
-    // Converts source into destination: 0 done, 2 the source cannot be opened, 3 the
-    // destination cannot be opened or is the source itself (then neither file is
-    // touched). An empty source gives an empty destination and 0.
-    int Perform(const char* source, const char* destination, Indicator* indicator);
-
-    // Decides one Latin word and writes it to out: returns 1 after a decision of the
-    // user, otherwise the number of known readings (at most 32767).
+    // Decides one Latin word and writes it through `out`: returns 1 after a decision of
+    // the user, otherwise the number of distinct known words (at most 32767).
     short AnalyzeWord(PreviewBuffer* preview, UserDictionary* dictionary, const char* latin,
-                      std::ostream& out);
+                      JConv& out);
 
-    JConv::Type OutputConvType;
     bool PromptUnknownWords;
     WordChoicePrompt* Prompt;  // not owned; null: never ask
 
@@ -45,5 +43,5 @@ class LatinCyrConverter {
 
   private:
     void FinishWord(const char* word, PreviewBuffer& preview, UserDictionary& dictionary,
-                    std::ostream& out);
+                    JConv& out);
 };

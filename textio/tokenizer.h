@@ -37,6 +37,8 @@ class Tokenizer : public std::ifstream {
     // UTF-8 characters that code page 1251 cannot hold, and malformed sequences,
     // met so far (each became one kReplacement byte).
     unsigned long GetUnmappableCount() const { return Unmappable; }
+    // True when reading the file failed before its end (the tokens stop there).
+    bool ReadFailed() const { return bad(); }
 
     std::int64_t FileSize;
     char* Buffer;  // kMaxRun + 1 bytes, owned; null when opening failed

@@ -68,17 +68,16 @@ class FrameworkTest : public ::testing::Test {
     std::string dst = dir.Path("result.txt");
 };
 
-TEST_F(FrameworkTest, EmptyOrMissingSourceGivesCode2AfterCreatingTheDestination) {
+TEST_F(FrameworkTest, EmptyOrMissingSourceGivesCode2WithoutCreatingTheDestination) {
     RecordingAnalyzer analyzer;
     WriteBytes(src, "");
     EXPECT_EQ(analyzer.Perform(src.c_str(), dst.c_str(), nullptr, nullptr), 2);
-    EXPECT_TRUE(Exists(dst));
-    EXPECT_EQ(ReadBytes(dst), "");
+    EXPECT_FALSE(Exists(dst));
 
     std::string missing = dir.Path("missing.txt");
-    std::string other = dir.Path("other.txt");
-    EXPECT_EQ(analyzer.Perform(missing.c_str(), other.c_str(), nullptr, nullptr), 2);
-    EXPECT_TRUE(Exists(other));
+    EXPECT_EQ(analyzer.Perform(missing.c_str(), dst.c_str(), nullptr, nullptr), 2);
+    EXPECT_FALSE(Exists(dst));
+    EXPECT_NE(analyzer.LastOutcome().Error.find(missing), std::string::npos);
     EXPECT_EQ(analyzer.outputResultsCalls, 0);
 }
 

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -203,9 +205,23 @@ class AnalyzeCommandTest : public QObject {
         QCOMPARE(ReadFile(result), "Grad " + W("софия") + " i " + W("коса") + ".\r\n");
     }
 
-    void missingSourceShowsAnError() {
-        chooser_.paths = {dir_.filePath("no-such-file.txt"), dir_.filePath("out.txt")};
+    void missingSourceShowsAnErrorAndKeepsTheDestination() {
+        const QString result = dir_.filePath("out.txt");
+        WriteFile(result, "precious");
+        chooser_.paths = {dir_.filePath("no-such-file.txt"), result};
         QCOMPARE(RunExpectingMessage(), QString("Error: Cannot open source file"));
+        QCOMPARE(ReadFile(result), QByteArray("precious"));
+    }
+
+    void aFailedWriteShowsTheFileAndTheReason() {
+        if (!QFile::exists("/dev/full"))
+            QSKIP("no /dev/full");
+        const QString source = dir_.filePath("ok.txt");
+        WriteFile(source, W("дума\r\n"));
+        chooser_.paths = {source, "/dev/full"};
+        QCOMPARE(RunExpectingMessage(),
+                 QString("Error: Cannot write destination file\n/dev/full: ") +
+                     QString::fromLocal8Bit(std::strerror(ENOSPC)));
     }
 
     void unwritableDestinationShowsAnError() {

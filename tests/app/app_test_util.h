@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -28,6 +29,14 @@ class TempStore {
     QTemporaryDir dir_;
     QString fileName_;
 };
+
+// Types text key by key as a user would (QTest::keyClicks knows only Latin-1).
+inline void TypeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        const auto key = static_cast<Qt::Key>(c.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, widget, key, QString(c), Qt::NoModifier);
+    }
+}
 
 // Runs `script` on the first modal widget of type T that appears (polling, so that it
 // also works for dialogs opened inside commands); gives up after about 5 seconds.

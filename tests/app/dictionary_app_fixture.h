@@ -4,7 +4,6 @@
 #include <QMdiSubWindow>
 #include <QString>
 #include <QStringList>
-#include <QTest>
 #include <memory>
 #include <string>
 
@@ -26,14 +25,6 @@ inline QString U(const char* utf8) {
 
 inline std::string W(const char* utf8) {
     return Utf8ToCp1251(utf8);
-}
-
-// Types text key by key as a user would (QTest::keyClicks knows only Latin-1).
-inline void TypeText(QWidget* widget, const QString& text) {
-    for (const QChar c : text) {
-        const auto key = static_cast<Qt::Key>(c.toUpper().unicode());
-        QTest::sendKeyEvent(QTest::Click, widget, key, QString(c), Qt::NoModifier);
-    }
 }
 
 // The result windows of a dictionary window, in creation order, and their lists.

@@ -1,8 +1,12 @@
 // dict as it starts: the dictionary it carries inside (TOLKARA_EMBEDDED_DICTIONARY) is
 // loaded from its resources, the same dictionary as the file it was built from.
 #include <sys/stat.h>
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QElapsedTimer>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTabBar>
 #include <QTest>
 #include <memory>
@@ -14,6 +18,7 @@
 #include "app/dict_frame.h"
 #include "app/dict_list_window.h"
 #include "app/dict_mdi_client.h"
+#include "app/search_box.h"
 #include "app_test_util.h"
 #include "dictstore/block_provider.h"
 #include "dictstore/dict_input_buf.h"
@@ -77,6 +82,42 @@ class EmbeddedDictionaryTest : public QObject {
         TAlphabetWindow* alphabet = client->GetAlphabeticalList(0);
         QVERIFY(alphabet);
         QVERIFY(alphabet->Tabs()->count() > 1);
+        Dict().Clear();
+    }
+
+    void theSearchBoxCompletesFromTheWholeDictionary() {
+        TDictApp app(QStringList{"-q"});
+        app.InitInstance();
+        TDictFrame* frame = app.GetMainWindow();
+        frame->resize(900, 560);
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+        auto* box = frame->findChild<TSearchBox*>();
+        QVERIFY(box);
+        auto* client = qobject_cast<TDictMDIClient*>(frame->GetClientWindow());
+        client->SearchWord(tolkara::Utf8ToCp1251("столове").c_str(), ShowWordFlags());
+        box->setFocus();
+        QElapsedTimer timer;
+        timer.start();
+        tolkara::test::TypeText(box, QString::fromUtf8("сто"));
+        QAbstractItemView* popup = box->Completer()->popup();
+        QTRY_VERIFY(popup->isVisible());
+        qInfo("first completions (with the index of every form built) after %lld ms",
+              static_cast<long long>(timer.elapsed()));
+        // Bounded, and every one begins as typed.
+        QAbstractItemModel* model = box->Completer()->completionModel();
+        QCOMPARE(model->rowCount(), TSearchBox::kMaxCompletions);
+        for (int i = 0; i < model->rowCount(); ++i)
+            QVERIFY(model->index(i, 0).data().toString().startsWith(QString::fromUtf8("сто")));
+        // A picture of the box with its list, the list drawn where it floats over the frame.
+        QTest::qWait(50);
+        QPixmap shot = frame->grab();
+        {
+            QPainter painter(&shot);
+            painter.drawPixmap(frame->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))),
+                               popup->grab());
+        }
+        QVERIFY(shot.save(QStringLiteral(TOLKARA_SEARCH_SCREENSHOT_FILE)));
         Dict().Clear();
     }
 

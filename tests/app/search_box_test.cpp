@@ -1,4 +1,7 @@
 // The search box: focus keys, Enter, Esc, and reusing the window of a lemma shown already.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QMessageBox>
 #include <QTest>
 #include <QToolBar>
@@ -101,7 +104,131 @@ class SearchBoxTest : public QObject {
         QCOMPARE(app_.ResultLists().size(), 0);
     }
 
+    void completionsAsTheUserTypes() {
+        app_.Start();
+        app_.Frame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app_.Frame()));
+        TSearchBox* box = Box();
+        box->setFocus();
+        QAbstractItemView* popup = box->Completer()->popup();
+        struct Case {
+            const char* typed;
+            QStringList offered;
+        };
+        const Case cases[] = {
+            {"д", {U("дом"), U("домове"), U("дума"), U("думата"), U("думи")}},
+            {"у", {U("дума"), U("думата"), U("думи")}},  // "ду" so far
+            {"ма", {U("дума"), U("думата")}},
+        };
+        for (const Case& c : cases) {
+            tolkara::test::TypeText(box, U(c.typed));
+            QTRY_VERIFY(popup->isVisible());
+            QCOMPARE(Offered(box), c.offered);
+        }
+        // Nothing begins so: the list goes away.
+        tolkara::test::TypeText(box, U("щ"));
+        QTRY_VERIFY(!popup->isVisible());
+        // Latin letters and patterns are understood; a proper name keeps its capital.
+        box->clear();
+        for (const auto& [typed, offered] : std::vector<std::pair<QString, QStringList>>{
+                 {U("dum"), {U("дума"), U("думата"), U("думи")}},
+                 {U("*и"), {U("бели"), U("думи"), U("коси")}},
+                 {U("д?м"), {U("дом")}},
+                 {U("соф"), {U("София")}},
+             }) {
+            box->clear();
+            tolkara::test::TypeText(box, typed);
+            QTRY_VERIFY(popup->isVisible());
+            QCOMPARE(Offered(box), offered);
+        }
+        // Down to a completion and Enter searches it, once.
+        box->clear();
+        tolkara::test::TypeText(box, U("дума"));
+        QTRY_VERIFY(popup->isVisible());
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+        QCOMPARE(box->text(), U("думата"));
+        QCOMPARE(app_.ResultLists().size(), 1);
+        QCOMPARE(app_.Rows(app_.ResultLists()[0], 0).value(0), U("д|умата"));
+    }
+
+    void latinLettersAndStressMarksAreUnderstood() {
+        app_.Start();
+        Search(U("dumata"));
+        QCOMPARE(app_.ResultLists().size(), 1);
+        QCOMPARE(app_.Rows(app_.ResultLists()[0], 0).value(0), U("д|умата"));
+        Search(U("ко́си"));  // a pasted stress mark
+        QCOMPARE(app_.ResultLists().size(), 3);
+        // The Search word command reads Latin letters too.
+        app_.Client()->SearchWord("domove", ShowWordFlags());
+        QCOMPARE(app_.ResultLists().size(), 4);
+        QCOMPARE(app_.Rows(app_.ResultLists()[3], 0).value(0), U("дом|ове"));
+    }
+
+    void aWordNotFoundOffersSuggestions() {
+        app_.Start();
+        // A misspelling offers the forms close to it, a pattern its matches; picking one
+        // opens it.
+        struct Case {
+            const char* typed;
+            const char* pick;
+            const char* firstRow;
+        };
+        const Case cases[] = {
+            {"думмата", "думата", "д|умата"},
+            {"д?м", "дом", "д|ом"},
+        };
+        for (const Case& c : cases) {
+            QString title, text, informative;
+            QStringList buttons;
+            tolkara::test::WhenModal<QMessageBox>([&](QMessageBox* box) {
+                title = box->windowTitle();
+                text = box->text();
+                informative = box->informativeText();
+                QAbstractButton* pick = nullptr;
+                for (QAbstractButton* b : box->buttons()) {
+                    buttons << b->text();
+                    if (b->text() == U(c.pick))
+                        pick = b;
+                }
+                if (pick)
+                    pick->click();
+                else
+                    box->accept();
+            });
+            app_.Client()->SearchWord(W(c.typed).c_str(), ShowWordFlags());
+            QCOMPARE(title, QString("Word not found"));
+            QCOMPARE(text, U(c.typed));
+            QCOMPARE(informative, QString("Did you mean:"));
+            QVERIFY2(buttons.contains(U(c.pick)), qPrintable(buttons.join(",")));
+            QCOMPARE(app_.ResultLists().size(), 1);
+            QCOMPARE(app_.Rows(app_.ResultLists()[0], 0).value(0), U(c.firstRow));
+            app_.ResultChildren()[0]->close();
+        }
+
+        // Nothing close: the plain message with OK only.
+        QString informative = "?";
+        int buttons = 0;
+        tolkara::test::WhenModal<QMessageBox>([&](QMessageBox* box) {
+            informative = box->informativeText();
+            buttons = static_cast<int>(box->buttons().size());
+            box->accept();
+        });
+        Search(U("щщщщщщщ"));
+        QCOMPARE(informative, QString());
+        QCOMPARE(buttons, 1);
+        QCOMPARE(app_.ResultLists().size(), 0);
+    }
+
   private:
+    static QStringList Offered(TSearchBox* box) {
+        QStringList out;
+        QAbstractItemModel* model = box->Completer()->completionModel();
+        for (int i = 0; i < model->rowCount(); ++i)
+            out << model->index(i, 0).data().toString();
+        return out;
+    }
     TSearchBox* Box() const { return app_.Frame()->findChild<TSearchBox*>(); }
     void Search(const QString& word) {
         Box()->setFocus();

@@ -85,7 +85,7 @@ TEST_F(BgDictionary, HasTheDocumentedCounts) {
     EXPECT_EQ(Dict().GetAllNodesCount(Node::kWordNode), 66461);
     EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 1067966);
     EXPECT_EQ(Dict().GetNodesCount(), 141220);
-    EXPECT_EQ(Dict().GetEndNodesCount(), 41028);
+    EXPECT_EQ(Dict().GetEndNodesCount(), 41543);
     EXPECT_EQ(Dict().GetWordDescriptions().GetCount(), 29);
     // The vowel set of the alphabet: а ъ о у е и ю я э ы and their capitals.
     EXPECT_EQ(tolkara::Cp1251ToUtf8(Dict().GetVowels()).size(), 40u);
@@ -131,7 +131,8 @@ TEST_F(BgDictionary, CodesAndWordInformation) {
     // The codes the word group frequency analysis reads, and where the stress comes
     // from: checked by hand, the stressed-word list (forms by the rules) or a guess.
     EXPECT_EQ(Codes("столове"), Strings{"Снм/Снммн/предполагаемо ударение"});
-    EXPECT_EQ(Codes("красив"), Strings{"П/Пмн/ударение по речник, формите по правила"});
+    EXPECT_EQ(Codes("красив"), Strings{"П/Пмн/ударение проверено"});
+    EXPECT_EQ(Codes("пясъчен"), Strings{"П/Пмн/ударение по речник, формите по правила"});
     EXPECT_EQ(Codes("чел"), Strings{"Г1/Гпамн/ударение проверено"});
     EXPECT_EQ(Codes("тях"), Strings{"Мл/Мвп/ударение проверено"});
     EXPECT_EQ(Codes("софия"), Strings{"С_ж/С_е/ударение по речник, формите по правила"});

@@ -10,6 +10,7 @@
 #include "test_dictionary.h"
 #include "test_files.h"
 #include "textio/latin_cyr.h"
+#include "textio/source_reader.h"
 #include "textio/word_choice.h"
 #include "textio/word_prompt.h"
 #include "textutil/cp1251.h"
@@ -28,11 +29,14 @@ class LatinCyrConversionTest : public ::testing::Test {
     // Converts a text (UTF-8 in, UTF-8 out) with the given answers.
     std::string Convert(const std::string& text, bool prompt, std::vector<A> script = {},
                         LatinCyrConverter* used = nullptr) {
-        ScratchDir dir;
-        std::string source = dir.Write("in.txt", tolkara::Utf8ToCp1251(text));
+        std::istringstream in(tolkara::Utf8ToCp1251(text));
+        std::ostringstream out;
+        tolkara::SourceReader reader(in, JConv::NoConv);
+        JConv output(JConv::WinCyr, JConv::NoConv);
+        output.Out = &out;
         ScriptedWordPrompt answers(std::move(script));
-        LatinCyrConverter converter(JConv::NoConv, prompt, &answers);
-        EXPECT_EQ(converter.Perform(source.c_str(), dir.Path("out.txt").c_str(), nullptr), 0);
+        LatinCyrConverter converter(prompt, &answers);
+        converter.Convert(reader, output, static_cast<std::int64_t>(in.str().size()), nullptr);
         EXPECT_TRUE(answers.Script.empty()) << "answers left for " << text;
         if (used) {
             used->Total = converter.Total;
@@ -40,7 +44,7 @@ class LatinCyrConversionTest : public ::testing::Test {
             used->Unknown = converter.Unknown;
         }
         shown = answers.Shown;
-        return Cp1251ToUtf8(ScratchDir::Read(dir.Path("out.txt")));
+        return Cp1251ToUtf8(out.str());
     }
 
     std::vector<WordChoiceView> shown;
@@ -68,13 +72,16 @@ TEST_F(LatinCyrConversionTest, DecidesOneWord) {
     };
     for (const auto& c : cases) {
         ScriptedWordPrompt answers(c.script);
-        LatinCyrConverter converter(JConv::NoConv, c.prompt, &answers);
+        LatinCyrConverter converter(c.prompt, &answers);
         PreviewBuffer preview(255);
         for (char ch : std::string("before ") + c.latin)
             preview.AddChar(ch);
         UserDictionary dictionary;
         std::ostringstream out;
-        EXPECT_EQ(converter.AnalyzeWord(&preview, &dictionary, c.latin, out), c.result) << c.latin;
+        JConv output(JConv::WinCyr, JConv::NoConv);
+        output.Out = &out;
+        EXPECT_EQ(converter.AnalyzeWord(&preview, &dictionary, c.latin, output), c.result)
+            << c.latin;
         EXPECT_EQ(Cp1251ToUtf8(out.str()), c.want) << c.latin;
         ASSERT_EQ(answers.Shown.size(), c.asked) << c.latin;
         if (c.asked) {
@@ -88,7 +95,7 @@ TEST_F(LatinCyrConversionTest, DecidesOneWord) {
 }
 
 TEST_F(LatinCyrConversionTest, CopiesEverythingButLatinWords) {
-    LatinCyrConverter counts(JConv::NoConv, false, nullptr);
+    LatinCyrConverter counts(false, nullptr);
     EXPECT_EQ(
         Convert("sofia, jar xyz!\r\n12 шапка\t[apka -- ]om\r\n\xC2\xBB sht", false, {}, &counts),
         "софия, жар|йар xyz!\r\n12 шапка\tшапка -- щом\r\n\xC2\xBB sht");
@@ -102,7 +109,7 @@ TEST_F(LatinCyrConversionTest, CopiesEverythingButLatinWords) {
 
 TEST_F(LatinCyrConversionTest, RemembersAddAndIgnoreForTheRun) {
     const std::string kIks = tolkara::Utf8ToCp1251("икс");
-    LatinCyrConverter counts(JConv::NoConv, false, nullptr);
+    LatinCyrConverter counts(false, nullptr);
     std::string out = Convert("xyz qq xyz Xyz qq jar jar", true,
                               {A::Pressed(A::Add, kIks),     // xyz -> икс from now on
                                A::Pressed(A::Ignore, "qq"),  // qq stays qq
@@ -123,23 +130,6 @@ TEST_F(LatinCyrConversionTest, CutsVeryLongWords) {
     EXPECT_EQ(out, run + " софия");  // nothing known, nothing lost
 }
 
-TEST_F(LatinCyrConversionTest, RefusesBadPaths) {
-    ScratchDir dir;
-    std::string source = dir.Write("in.txt", "sofia\n");
-    LatinCyrConverter converter(JConv::NoConv, false, nullptr);
-    EXPECT_EQ(converter.Perform(dir.Path("absent.txt").c_str(), dir.Path("o.txt").c_str(), nullptr),
-              2);
-    EXPECT_EQ(converter.Perform(dir.Path("").c_str(), dir.Path("o.txt").c_str(), nullptr), 2);
-    EXPECT_EQ(converter.Perform(source.c_str(), dir.Path("no/such/dir.txt").c_str(), nullptr), 3);
-    // The destination is the source, by its own name, a symbolic link or a hard link.
-    std::filesystem::create_symlink(source, dir.Path("link.txt"));
-    std::filesystem::create_hard_link(source, dir.Path("hard.txt"));
-    for (const char* name : {"in.txt", "link.txt", "hard.txt", "./in.txt"}) {
-        EXPECT_EQ(converter.Perform(source.c_str(), dir.Path(name).c_str(), nullptr), 3) << name;
-        EXPECT_EQ(ScratchDir::Read(source), "sofia\n") << name;
-    }
-}
-
 TEST_F(LatinCyrConversionTest, ReportsProgressEveryTenWords) {
     struct Recorder : Indicator {
         std::vector<std::string> texts;
@@ -150,13 +140,16 @@ TEST_F(LatinCyrConversionTest, ReportsProgressEveryTenWords) {
         void DisplayPercent(double p) override { percents.push_back(p); }
         void SetHeading(const char*) override {}
     } recorder;
-    ScratchDir dir;
     std::string text;
     for (int i = 0; i < 12; ++i)
         text += "sofia ";  // 6 bytes a word
-    std::string source = dir.Write("in.txt", text);
-    LatinCyrConverter converter(JConv::NoConv, false, nullptr);
-    ASSERT_EQ(converter.Perform(source.c_str(), dir.Path("out.txt").c_str(), &recorder), 0);
+    std::istringstream in(text);
+    std::ostringstream out;
+    tolkara::SourceReader reader(in, JConv::NoConv);
+    JConv output(JConv::WinCyr, JConv::NoConv);
+    output.Out = &out;
+    LatinCyrConverter converter(false, nullptr);
+    converter.Convert(reader, output, static_cast<std::int64_t>(text.size()), &recorder);
     // Every byte while the total is a multiple of ten: bytes 1-5 (total 0), the blank
     // after word 10 and the five letters of word 11; then word 11 counts.
     ASSERT_EQ(recorder.texts.size(), 11u);

@@ -96,10 +96,15 @@ def assign_stress(lemmas, stats, stressed_path, checked_paths):
 
     # the predictor learns from the list and from the checked rows, the checked
     # stress winning where both give one
+    # the cross-validation measures the guess on the list alone, checked words included,
+    # so that its figure stays comparable as the checked tables grow
     samples = {}
     for lem in lemmas:
-        if lem.stress_src == "dict" and len(listed(lem.head)) == 1 and len(lem.stress) == 1:
-            samples[(lem.head, lem.cls or "-")] = S.char_to_index(lem.head, lem.stress[0])
+        marks = listed(lem.head)
+        if marks and len(marks) == 1:
+            (m,) = marks
+            if len(m) == 1:
+                samples[(lem.head, lem.cls or "-")] = S.char_to_index(lem.head, m[0])
     list_samples = sorted((w, c, i) for (w, c), i in samples.items())
     for lem in lemmas:
         if lem.stress_src == "checked" and len(lem.stress) == 1 and lem.cls not in CLOSED_CLASSES:

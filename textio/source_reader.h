@@ -3,7 +3,7 @@
 // raw bytes. A UTF-8 source is decoded here, whole sequences at a time, into code page
 // 1251; every other encoding is handed out byte for byte as it stands in the file.
 #include <cstdint>
-#include <fstream>
+#include <istream>
 
 #include "textio/jconv.h"
 #include "textutil/cp1251.h"
@@ -16,10 +16,11 @@ class SourceReader {
     // a sign, so that it separates words (the tokenizer does the same).
     static constexpr unsigned char kReplacement = '?';
 
-    SourceReader(std::ifstream& file, JConv::Type type) : file_(file), utf8_(type == JConv::UTF8) {}
+    SourceReader(std::istream& file, JConv::Type type) : file_(file), utf8_(type == JConv::UTF8) {}
 
-    // The next byte, or -1 at the end of the file.
+    // The next byte, or -1 at the end of the file or when reading it failed.
     int Next();
+    bool ReadFailed() const { return failed_; }
     // Position in the file (bytes read so far).
     std::int64_t Position() const { return position_; }
     unsigned long UnmappableCount() const { return unmappable_; }
@@ -27,9 +28,10 @@ class SourceReader {
   private:
     int NextRaw();
 
-    std::ifstream& file_;
+    std::istream& file_;
     bool utf8_;
     bool atStart_ = true;
+    bool failed_ = false;
     std::int64_t position_ = 0;
     Utf8Decoder decoder_;
     unsigned char decoded_[2] = {0, 0};

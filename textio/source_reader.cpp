@@ -1,9 +1,18 @@
-#include "analysis/source_reader.h"
+#include "textio/source_reader.h"
 
 namespace tolkara {
 
 int SourceReader::NextRaw() {
-    int c = file_.rdbuf()->sbumpc();
+    if (failed_)
+        return -1;
+    int c;
+    // The library's file buffer reports a failed read by throwing.
+    try {
+        c = file_.rdbuf()->sbumpc();
+    } catch (...) {
+        failed_ = true;
+        return -1;
+    }
     if (c == std::char_traits<char>::eof())
         return -1;
     ++position_;
