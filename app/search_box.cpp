@@ -88,7 +88,9 @@ bool TSearchBox::Search() {
     ShowWordFlags flags;
     flags.ReuseOpenWindows = true;
     client_->SearchWord(word.c_str(), flags);
-    // The next word typed replaces this one.
+    // The cursor stays here (a new result window takes the focus), and the next word
+    // typed replaces this one.
+    setFocus(Qt::OtherFocusReason);
     selectAll();
     return true;
 }
