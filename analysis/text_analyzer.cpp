@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "analysis/analysis_run.h"
 #include "analysis/bounded_text.h"
 #include "analysis/engine_access.h"
 #include "analysis/options_editor.h"
@@ -93,6 +94,12 @@ void TextAnalyzer::OutputResults(JConv& conv, char*, Count& count) {
         conv.Write(" \t(");
         WritePercent(conv, l.value, count.Total);
         conv.Write("%)");
+        conv.NewLine();
+    }
+    // Characters the encodings could not hold reached the result as '?': say so.
+    if (const AnalysisRun* run = CurrentRun(); run && run->Lost > 0) {
+        conv.Write("Characters not representable (written as ?): ");
+        conv.Write(run->Lost);
         conv.NewLine();
     }
 }

@@ -84,8 +84,7 @@ TEST_F(LatinConversionTest, EachDistinctWordIsOfferedOnce) {
     EXPECT_EQ(RunAnalysis(analyzer, "Xilofon"), Cp("ксилофон"));
     analyzer.PromptUnknownWords = true;
     ScriptedWordPrompt prompt(std::vector<WordChoiceAction>{});
-    EXPECT_EQ(RunAnalysis(analyzer, "Xilofon ksilofon", nullptr, &prompt),
-              Cp("ксилофон ксилофон"));
+    EXPECT_EQ(RunAnalysis(analyzer, "Xilofon ksilofon", nullptr, &prompt), Cp("ксилофон ксилофон"));
     EXPECT_TRUE(prompt.Shown.empty());
 }
 
