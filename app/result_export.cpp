@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
@@ -17,6 +18,10 @@
 
 namespace tolkara {
 namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("TDictListWindow", text);
+}
 
 constexpr int kFoundImage = 2;
 
@@ -49,7 +54,7 @@ QString SuggestedFileName(const QString& title) {
 }
 
 void ReportError(QWidget* parent, const QString& text) {
-    QMessageBox::critical(parent, QStringLiteral("Error"), text);
+    QMessageBox::critical(parent, Tr("Error"), text);
 }
 
 }  // namespace
@@ -128,14 +133,14 @@ bool SaveResult(TDictListWindow* list) {
     if (request.Directory.isEmpty())
         request.Directory = QDir::homePath();
     request.FileName = QDir(request.Directory).filePath(SuggestedFileName(ResultTitle(list)));
-    request.Filter = QStringLiteral("Text Files (*.txt);;All Files (*)");
+    request.Filter = Tr("Text Files (*.txt);;All Files (*)");
     request.DefaultSuffix = QStringLiteral("txt");
     QString chosen;
     if (!ChooseFile(list, request, chosen))
         return false;
     QString error;
     if (!SaveTextFile(chosen, ResultText(list), &error)) {
-        ReportError(list, QStringLiteral("Cannot save %1: %2").arg(chosen, error));
+        ReportError(list, Tr("Cannot save %1: %2").arg(chosen, error));
         return false;
     }
     return true;
@@ -145,7 +150,7 @@ bool PrintResultWithDialog(TDictListWindow* list) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(ResultTitle(list));
     QPrintDialog dialog(&printer, list);
-    dialog.setWindowTitle(QStringLiteral("Print"));
+    dialog.setWindowTitle(Tr("Print"));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     PrintResult(list, &printer);
@@ -159,13 +164,15 @@ void AddResultCommands(TDictListWindow* list) {
         bool (*run)(TDictListWindow*);
     };
     const Command commands[] = {
-        {"&Copy", QKeySequence(QKeySequence::Copy),
+        {QT_TRANSLATE_NOOP("TDictListWindow", "&Copy"), QKeySequence(QKeySequence::Copy),
          [](TDictListWindow* l) { return CopyResult(l); }},
-        {"&Save as...", QKeySequence(Qt::CTRL | Qt::Key_S), &SaveResult},
-        {"&Print...", QKeySequence(QKeySequence::Print), &PrintResultWithDialog},
+        {QT_TRANSLATE_NOOP("TDictListWindow", "&Save as..."), QKeySequence(Qt::CTRL | Qt::Key_S),
+         &SaveResult},
+        {QT_TRANSLATE_NOOP("TDictListWindow", "&Print..."), QKeySequence(QKeySequence::Print),
+         &PrintResultWithDialog},
     };
     for (const Command& c : commands) {
-        auto* action = new QAction(QString::fromLatin1(c.text), list);
+        auto* action = new QAction(Tr(c.text), list);
         action->setShortcut(c.keys);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         auto run = c.run;

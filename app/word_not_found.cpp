@@ -1,18 +1,20 @@
 #include "app/word_not_found.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace tolkara {
 
 QString AskWordNotFound(QWidget* parent, const QString& word, const QStringList& suggestions) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Word not found"), word,
+    QMessageBox box(QMessageBox::Information,
+                    QCoreApplication::translate("TDictMDIClient", "Word not found"), word,
                     QMessageBox::Ok, parent);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     std::vector<std::pair<QAbstractButton*, QString>> picks;
     if (!suggestions.isEmpty()) {
-        box.setInformativeText(QStringLiteral("Did you mean:"));
+        box.setInformativeText(QCoreApplication::translate("TDictMDIClient", "Did you mean:"));
         for (const QString& s : suggestions)
             picks.emplace_back(box.addButton(s, QMessageBox::ActionRole), s);
     }

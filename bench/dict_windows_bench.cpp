@@ -1,12 +1,14 @@
 // Times what a user of the desktop program waits for: start-up to a usable window
-// (dictionary loaded, alphabetical list filled), a search with its result window, and
-// switching the alphabetical list to its largest letter. Prints figures; never fails
-// on time. Runs on the offscreen platform unless told otherwise.
+// (dictionary loaded, alphabetical list filled), a search with its result window,
+// switching the alphabetical list to its largest letter, and the search box's list of
+// completions after a key. Prints figures; never fails on time. Runs on the offscreen
+// platform unless told otherwise.
 //
 //   bench_dict_windows [CONTAINER]   a dictionary container file; without one, a
 //                                    synthetic dictionary of 100,000 lemmas is built
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -20,6 +22,8 @@
 #include "app/dict_frame.h"
 #include "app/dict_mdi_client.h"
 #include "app/dict_word_list_window.h"
+#include "app/search_box.h"
+#include "app/text_convert.h"
 #include "dictstore/block_provider.h"
 #include "engine/tree_dictionary.h"
 #include "settings/reg_config_file.h"
@@ -150,5 +154,39 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     std::printf("switching the alphabetical list to its largest letter (%d words): %.1f ms\n",
                 largestCount, Ms(timer));
+
+    // The search box: from the last key typed to the list of completions on screen. The
+    // first list also builds the index of every form.
+    auto* box = app.GetMainWindow()->findChild<TSearchBox*>();
+    box->setFocus();
+    const auto type = [box](const std::string& cp1251) {
+        box->clear();
+        const QString text = tolkara::ToQString(cp1251);
+        QElapsedTimer last;
+        for (const QChar c : text) {
+            last.start();
+            QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &press);
+            QApplication::processEvents();
+        }
+        return Ms(last);
+    };
+    const std::string first = words.empty() ? std::string("a") : words.front().substr(0, 1);
+    std::printf("search box, first list of completions (index built): %.1f ms\n", type(first));
+    double worst = 0, sum = 0;
+    int lists = 0;
+    for (const std::string& w : words) {
+        for (std::size_t n = 1; n <= 3 && n <= w.size(); ++n) {
+            const double ms = type(w.substr(0, n));
+            worst = std::max(worst, ms);
+            sum += ms;
+            ++lists;
+        }
+    }
+    if (lists)
+        std::printf(
+            "search box, list of completions after a key: %.1f ms on average, %.1f ms "
+            "at worst over %d prefixes of 1 to 3 letters\n",
+            sum / lists, worst, lists);
     return 0;
 }

@@ -4,10 +4,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace tolkara {
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error) {
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error,
+                   unsigned long maxBytes) {
     auto fail = [&](const std::string& why) {
         if (error)
             *error = path + ": " + why;
@@ -18,17 +20,24 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* err
         return fail(std::strerror(errno));
     if (!S_ISREG(st.st_mode))
         return fail("not a regular file");
-    // Block lengths are 32-bit; nothing near that size is a dictionary.
-    if (static_cast<unsigned long long>(st.st_size) > 0x7FFFFFFFULL)
-        return fail("file too large");
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+        return fail("the file is too large (" + std::to_string(st.st_size) + " bytes; at most " +
+                    std::to_string(maxBytes) + " are read)");
+    }
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
         return fail(std::strerror(errno));
     bytes.clear();
     char chunk[65536];
     std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
         bytes.append(chunk, got);
+        if (bytes.size() > maxBytes) {  // the file grew while it was read
+            std::fclose(f);
+            return fail("the file is too large (at most " + std::to_string(maxBytes) +
+                        " bytes are read)");
+        }
+    }
     const bool bad = std::ferror(f) != 0;
     const int err = errno;
     std::fclose(f);
@@ -66,7 +75,7 @@ bool MemoryBlockProvider::GetBlock(int number, BlockData& block) {
 
 ContainerFileProvider::ContainerFileProvider(const std::string& path) {
     std::string bytes;
-    open_ = ReadWholeFile(path, bytes, &error_);
+    open_ = ReadWholeFile(path, bytes, &error_, kMaxDictionaryFileBytes);
     if (open_) {
         blocks_.SetBlock(1, MakeBlockIndex({static_cast<unsigned long>(bytes.size())}));
         blocks_.SetBlock(2, std::move(bytes));
@@ -81,7 +90,8 @@ bool DirectoryBlockProvider::GetBlock(int number, BlockData& block) {
     auto it = cache_.find(number);
     if (it == cache_.end()) {
         std::string bytes;
-        if (!ReadWholeFile(directory_ + "/" + std::to_string(number), bytes, nullptr))
+        if (!ReadWholeFile(directory_ + "/" + std::to_string(number), bytes, nullptr,
+                           kMaxDictionaryFileBytes))
             return false;
         it = cache_.emplace(number, std::move(bytes)).first;
     }

@@ -63,8 +63,14 @@ class DirectoryBlockProvider : public BlockProvider {
     std::map<int, std::string> cache_;
 };
 
-// Reads a whole file; false (with a reason in *error) when it cannot be read.
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error);
+// The largest file taken for a dictionary container or block (the supplied dictionary
+// is under 1 MB): a larger one is refused before it is read.
+constexpr unsigned long kMaxDictionaryFileBytes = 128ul << 20;
+
+// Reads a whole file; false (with a reason in *error) when it cannot be read or holds
+// more than maxBytes.
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error,
+                   unsigned long maxBytes = 0x7FFFFFFFUL);
 
 // A block index for the given data block lengths: int16 count, then uint32 lengths.
 std::string MakeBlockIndex(const std::vector<unsigned long>& lengths);

@@ -44,6 +44,10 @@ class DictInputBase {
     // "the dictionary is truncated at byte N" and the like; empty while good.
     const std::string& GetErrorText() const { return error_; }
 
+    // For readers that find the content inconsistent (a count that does not match what
+    // was read): the load fails as corrupt with this reason.
+    void MarkCorrupt(const std::string& reason) { Fail(Status::kCorrupt, reason); }
+
     FileHeader header;
 
   protected:

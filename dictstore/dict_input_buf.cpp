@@ -42,3 +42,29 @@ bool DictInputBuf::Eof() const {
 bool DictInputBuf::IsCorrupt() const {
     return reader_ && reader_->IsCorrupt();
 }
+
+void DictInputBuf::CheckEnd() {
+    if (!reader_ || Failed())
+        return;
+    const std::string at = std::to_string(GetPosition());
+    switch (reader_->CheckEnd()) {
+        case JUnarcBuf::EndCheck::kClean:
+            return;
+        case JUnarcBuf::EndCheck::kMoreData:
+            return Fail(Status::kCorrupt,
+                        "the dictionary is corrupt: its stream goes on after "
+                        "the last section, at byte " +
+                            at);
+        case JUnarcBuf::EndCheck::kNoEnd:
+            return Fail(Status::kTruncated,
+                        "the dictionary is truncated: its compressed data stops without an end");
+        case JUnarcBuf::EndCheck::kCorrupt:
+            return Fail(Status::kCorrupt,
+                        "the dictionary is corrupt: damaged compressed data at byte " +
+                            std::to_string(reader_->GetInputOffset()) + " of the file");
+        case JUnarcBuf::EndCheck::kTrailing:
+            return Fail(Status::kCorrupt,
+                        "the dictionary is followed by other data (from about byte " +
+                            std::to_string(reader_->GetInputOffset()) + " of the file)");
+    }
+}

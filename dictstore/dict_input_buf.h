@@ -23,6 +23,9 @@ class DictInputBuf : public DictInputBase {
 
     // The compressed data was found corrupt (the decoder stopped early).
     bool IsCorrupt() const;
+    // After the readers: the stream must end exactly where they stopped, and the
+    // container with it (END and its padding at most). Otherwise the stream fails.
+    void CheckEnd();
     void SetSizeLimit(unsigned long bytes) { sizeLimit_ = bytes; }
     const JBufInfo* GetBlocks() const { return blocks_; }
     short GetBlockCount() const { return blockCount_; }

@@ -1,6 +1,7 @@
 #include "dictstore/dictionary_loader.h"
 
 #include "dictstore/block_provider.h"
+#include "dictstore/container_checksum.h"
 #include "dictstore/dict_input_buf.h"
 #include "dictstore/file_header.h"
 
@@ -68,6 +69,19 @@ bool DictionaryLoader::Open(Indicator* indicator) {
         return Fail(LoadStatus::kNotDictionary,
                     "the file is not a dictionary (it does not begin with \"DICT\")");
     }
+    std::string reason;
+    switch (CheckContainerSeal(blocks_, &reason)) {
+        case SealCheck::kNotSealed:
+        case SealCheck::kGood:
+            break;
+        case SealCheck::kShort:
+            blocks_.clear();
+            return Fail(LoadStatus::kTruncated, reason);
+        case SealCheck::kTrailing:
+        case SealCheck::kMismatch:
+            blocks_.clear();
+            return Fail(LoadStatus::kCorrupt, reason);
+    }
     stream_ = new DictInputBuf(blocks_.data(), count, indicator);
     return true;
 }
@@ -78,6 +92,7 @@ bool DictionaryLoader::Finish() {
             Fail(LoadStatus::kNoDictionary, "no dictionary was opened");
         return false;
     }
+    stream_->CheckEnd();
     if (stream_->Failed()) {
         Fail(stream_->GetStatus() == DictInputBase::Status::kCorrupt ? LoadStatus::kCorrupt
                                                                      : LoadStatus::kTruncated,

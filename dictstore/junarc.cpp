@@ -31,8 +31,10 @@ unsigned short JUnarc::InputCode() {
     // At least 25 bits are buffered before a code is taken, so a stream ends with END
     // and a few bytes of zero padding.
     while (bitCount_ <= 24) {
-        if (input_->Eof())
+        if (input_->Eof()) {
+            inputEnded_ = true;
             return kEnd;
+        }
         bitBuffer_ |=
             (static_cast<unsigned long>(input_->Get()) << (24 - bitCount_)) & 0xFFFFFFFFUL;
         bitCount_ += 8;

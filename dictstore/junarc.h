@@ -38,6 +38,10 @@ class JUnarc {
     unsigned char* DecodeString(unsigned char* dest, unsigned short code);
 
     bool IsFinished() const { return finished_; }
+    // The END code itself was read (not assumed because the input ran out).
+    bool SawEndCode() const { return finished_ && !corrupt_ && !inputEnded_; }
+    // The bits taken from the input but not yet used by a code are all zero.
+    bool RestBitsZero() const { return (bitBuffer_ & 0xFFFFFFFFUL) == 0; }
     bool IsCorrupt() const { return corrupt_; }
     unsigned long GetOutputCount() const { return outputCount_; }
     unsigned long GetExpectedLength() const { return expectedLength_; }
@@ -67,4 +71,5 @@ class JUnarc {
     unsigned long expectedLength_ = 0;
     bool finished_ = false;
     bool corrupt_ = false;
+    bool inputEnded_ = false;
 };

@@ -93,3 +93,40 @@ bool JUnarcBuf::Terminated() const {
 bool JUnarcBuf::IsCorrupt() const {
     return decoder_ && decoder_->IsCorrupt();
 }
+
+unsigned long JUnarcBuf::GetUnreadInput() const {
+    unsigned long rest = 0;
+    for (short i = currentBlock_; i < blockCount_; ++i)
+        rest += blocks_[i].data ? blocks_[i].length : 0;
+    return rest - (currentBlock_ < blockCount_ ? blockPos_ : 0);
+}
+
+JUnarcBuf::EndCheck JUnarcBuf::CheckEnd() {
+    if (compressed_) {
+        if (writePos_ > readPos_)
+            return EndCheck::kMoreData;
+        // With no request pending the decoder stops at the first byte it produces.
+        request_ = 0;
+        decoder_->Do();
+        if (writePos_ > readPos_)
+            return EndCheck::kMoreData;
+        if (decoder_->IsCorrupt())
+            return EndCheck::kCorrupt;
+        if (!decoder_->SawEndCode())
+            return EndCheck::kNoEnd;
+        if (!decoder_->RestBitsZero())
+            return EndCheck::kTrailing;
+    }
+    // The encoder pads the code stream with a few zero bytes; the decoder has taken
+    // some of them already.
+    const unsigned long unread = GetUnreadInput();
+    if (!compressed_)
+        return unread == 0 ? EndCheck::kClean : EndCheck::kMoreData;
+    const unsigned long allowed = kPaddingBytes;
+    if (unread > allowed)
+        return EndCheck::kTrailing;
+    for (unsigned long i = 0; i < unread; ++i)
+        if (Get() != 0)
+            return EndCheck::kTrailing;
+    return EndCheck::kClean;
+}

@@ -10,6 +10,9 @@ class JUnarc;
 
 class JUnarcBuf : public JArcInput, public JArcOutput {
   public:
+    // Zero bytes a writer puts after the byte that holds the last bit of END.
+    static constexpr unsigned long kPaddingBytes = 3;
+
     // start: bytes of block 0 to skip (the header).
     JUnarcBuf(JBufInfo* blocks, short count, unsigned long start, bool compressed,
               Indicator* indicator);
@@ -31,6 +34,18 @@ class JUnarcBuf : public JArcInput, public JArcOutput {
     bool Terminated() const;
     // The decoder met corrupt input.
     bool IsCorrupt() const;
+    enum class EndCheck {
+        kClean,     // nothing follows the data read: END and its zero padding at most
+        kMoreData,  // the stream goes on after the data read
+        kNoEnd,     // the compressed data stops without its END code
+        kCorrupt,   // the decoder met damaged data on the way to END
+        kTrailing,  // other bytes follow the end of the stream
+    };
+    // After the readers are done: does the stream end exactly here? Reads ahead at most
+    // to the END code; never reports a short read.
+    EndCheck CheckEnd();
+    // Raw container bytes not yet taken by the decoder or the reader.
+    unsigned long GetUnreadInput() const;
     // Raw container bytes consumed so far (header included), for error messages.
     unsigned long GetInputOffset() const { return consumed_; }
 

@@ -38,7 +38,8 @@ struct LzwStats {
     std::size_t tableFull = 0;  // how often the table filled up
 };
 
-// Number of zero bytes written after the byte that holds the last bit of END.
+// Number of zero bytes written after the byte that holds the last bit of END (the
+// reader allows no more: JUnarcBuf::kPaddingBytes).
 constexpr std::size_t kLzwPaddingBytes = 3;
 
 // Compresses `size` bytes. The result starts with the 4-byte little-endian

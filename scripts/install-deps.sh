@@ -4,6 +4,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config   # the build
+  zlib1g-dev                                     # CRC-32 of the dictionary seal
   libgtest-dev libgmock-dev libbenchmark-dev     # tests and benchmarks
   clang libclang-rt-14-dev                       # fuzz targets (libFuzzer)
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev  # the desktop program

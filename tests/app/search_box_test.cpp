@@ -3,10 +3,13 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 
 #include "app/app_resources.h"
+#include "app/input_word_dialog.h"
+#include "app/mem_combo_box.h"
 #include "app/search_box.h"
 #include "dictionary_app_fixture.h"
 
@@ -39,8 +42,9 @@ class SearchBoxTest : public QObject {
         QCOMPARE(app_.ResultLists().size(), 1);
         QCOMPARE(app_.ResultChildren()[0]->windowTitle(), U("Paradigm - дума : съществително"));
         QCOMPARE(app_.Rows(app_.ResultLists()[0], 0).value(0), U("д|умата"));
-        // The text stays, selected, so that the next word replaces it.
+        // The text stays, selected and with the focus, so that the next word replaces it.
         QCOMPARE(box->selectedText(), U("думата"));
+        QVERIFY(box->hasFocus());
         tolkara::test::TypeText(box, U("дом"));
         QCOMPARE(box->text(), U("дом"));
         // Esc clears without searching.
@@ -145,12 +149,40 @@ class SearchBoxTest : public QObject {
         box->clear();
         tolkara::test::TypeText(box, U("дума"));
         QTRY_VERIFY(popup->isVisible());
+        QSignalSpy searches(box, &QLineEdit::returnPressed);
         QTest::keyClick(popup, Qt::Key_Down);
         QTest::keyClick(popup, Qt::Key_Down);
         QTest::keyClick(popup, Qt::Key_Return);
+        QCOMPARE(searches.count(), 1);
         QCOMPARE(box->text(), U("думата"));
         QCOMPARE(app_.ResultLists().size(), 1);
         QCOMPARE(app_.Rows(app_.ResultLists()[0], 0).value(0), U("д|умата"));
+        // A click on a completion searches it too.
+        box->clear();
+        tolkara::test::TypeText(box, U("ко"));
+        QTRY_VERIFY(popup->isVisible());
+        const QModelIndex kosi = popup->model()->index(1, 0);
+        QCOMPARE(kosi.data().toString(), U("коси"));
+        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(kosi).center());
+        QCOMPARE(box->text(), U("коси"));
+        QCOMPARE(app_.ResultLists().size(), 3);
+    }
+
+    void wordsSearchedBeforeAreOfferedOnDown() {
+        app_.Start();
+        Search(U("думата"));
+        Search(U("дом"));
+        Search(U("думата"));  // already there: keeps its place
+        TSearchBox* box = Box();
+        QTest::keyClick(box, Qt::Key_Escape);
+        QTest::keyClick(box, Qt::Key_Down);
+        QTRY_VERIFY(box->Completer()->popup()->isVisible());
+        QCOMPARE(Offered(box), (QStringList{U("дом"), U("думата")}));
+        // The Search word dialog offers them too.
+        char buffer[513] = "";
+        TInputWordDialog dialog(nullptr, buffer, 512);
+        QCOMPARE(dialog.ComboBox()->count(), 2);
+        QCOMPARE(dialog.ComboBox()->itemText(0), U("дом"));
     }
 
     void latinLettersAndStressMarksAreUnderstood() {
@@ -168,44 +200,57 @@ class SearchBoxTest : public QObject {
 
     void aWordNotFoundOffersSuggestions() {
         app_.Start();
-        QString title, text, informative;
-        QStringList buttons;
-        tolkara::test::WhenModal<QMessageBox>([&](QMessageBox* box) {
-            title = box->windowTitle();
-            text = box->text();
-            informative = box->informativeText();
-            QAbstractButton* pick = nullptr;
-            for (QAbstractButton* b : box->buttons()) {
-                buttons << b->text();
-                if (b->text() == U("думата"))
-                    pick = b;
-            }
-            if (pick)
-                pick->click();
-            else
-                box->accept();
-        });
-        Search(U("думмата"));
-        QCOMPARE(title, QString("Word not found"));
-        QCOMPARE(text, U("думмата"));
-        QCOMPARE(informative, QString("Did you mean:"));
-        QVERIFY2(buttons.contains(U("думата")), qPrintable(buttons.join(",")));
-        // Picking the suggestion opens it.
-        QCOMPARE(app_.ResultLists().size(), 1);
-        QCOMPARE(app_.Rows(app_.ResultLists()[0], 0).value(0), U("д|умата"));
+        // A misspelling offers the forms close to it, a pattern its matches; picking one
+        // opens it.
+        struct Case {
+            const char* typed;
+            const char* pick;
+            const char* firstRow;
+        };
+        const Case cases[] = {
+            {"думмата", "думата", "д|умата"},
+            {"д?м", "дом", "д|ом"},
+        };
+        for (const Case& c : cases) {
+            QString title, text, informative;
+            QStringList buttons;
+            tolkara::test::WhenModal<QMessageBox>([&](QMessageBox* box) {
+                title = box->windowTitle();
+                text = box->text();
+                informative = box->informativeText();
+                QAbstractButton* pick = nullptr;
+                for (QAbstractButton* b : box->buttons()) {
+                    buttons << b->text();
+                    if (b->text() == U(c.pick))
+                        pick = b;
+                }
+                if (pick)
+                    pick->click();
+                else
+                    box->accept();
+            });
+            app_.Client()->SearchWord(W(c.typed).c_str(), ShowWordFlags());
+            QCOMPARE(title, QString("Word not found"));
+            QCOMPARE(text, U(c.typed));
+            QCOMPARE(informative, QString("Did you mean:"));
+            QVERIFY2(buttons.contains(U(c.pick)), qPrintable(buttons.join(",")));
+            QCOMPARE(app_.ResultLists().size(), 1);
+            QCOMPARE(app_.Rows(app_.ResultLists()[0], 0).value(0), U(c.firstRow));
+            app_.ResultChildren()[0]->close();
+        }
 
         // Nothing close: the plain message with OK only.
-        buttons.clear();
-        informative = "?";
+        QString informative = "?";
+        int buttons = 0;
         tolkara::test::WhenModal<QMessageBox>([&](QMessageBox* box) {
             informative = box->informativeText();
-            buttons << QString::number(box->buttons().size());
+            buttons = static_cast<int>(box->buttons().size());
             box->accept();
         });
         Search(U("щщщщщщщ"));
         QCOMPARE(informative, QString());
-        QCOMPARE(buttons, QStringList{"1"});
-        QCOMPARE(app_.ResultLists().size(), 1);
+        QCOMPARE(buttons, 1);
+        QCOMPARE(app_.ResultLists().size(), 0);
     }
 
   private:

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "dictstore/block_provider.h"
+#include "dictstore/container_checksum.h"
 #include "dictstore/container_writer.h"
 #include "dictstore/dictionary_loader.h"
 #include "engine/search_struct.h"
@@ -69,6 +70,7 @@ TEST(DictBuild, ReproducesTheDevelopmentContainer) {
                             0x01, 0x00, 0x00, 0x03, 0x01, 0x04, 0xE0, 0x02, 0x06, 0xFF}) {
         expected.push_back(b);
     }
+    SealContainer(expected);  // the builder seals every container
     const Bytes plain = Build(lex, options);
     EXPECT_EQ(plain, expected);
 

@@ -4,7 +4,10 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "dictstore/block_provider.h"
+#include "dictstore/container_checksum.h"
 #include "dictstore/description.h"
 #include "dictstore/dict_input_buf.h"
 #include "dictstore/dictionary_loader.h"
@@ -180,4 +183,95 @@ TEST(Loader, FileAndDirectoryProviders) {
     EXPECT_EQ(d.status, LoadStatus::kOk) << d.error;
     EXPECT_EQ(d.descriptions, 2);
     fs::remove_all(dir);
+}
+
+namespace {
+
+std::vector<unsigned char> Sealed(const std::string& container) {
+    std::vector<unsigned char> bytes(container.begin(), container.end());
+    SealContainer(bytes);
+    return bytes;
+}
+
+std::string AsString(const std::vector<unsigned char>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+
+struct ContainerCase {
+    const char* name;
+    std::string container;
+    LoadStatus status;
+    const char* reason;
+};
+
+// Loads each container as one block.
+void ExpectLoads(const std::vector<ContainerCase>& cases) {
+    for (const auto& c : cases) {
+        auto p = MemoryBlockProvider::FromContainer(c.container);
+        const Result r = Load(*p);
+        EXPECT_EQ(r.status, c.status) << c.name << ": " << r.error;
+        EXPECT_NE(r.error.find(c.reason), std::string::npos) << c.name << ": " << r.error;
+    }
+}
+
+}  // namespace
+
+TEST(Loader, TheStreamMustEndWhereTheContainerEnds) {
+    const std::string junk(100 * 1024, '\x5A');
+    testutil::CodeWriter noEnd;
+    for (unsigned char c : kBody)
+        noEnd.Code(c);
+    ExpectLoads({
+        {"plain", Container(0x01, kBody), LoadStatus::kOk, ""},
+        {"compressed", Compressed(kBody), LoadStatus::kOk, ""},
+        // Without compression the stream runs to the end of the container.
+        {"plain, junk after it", Container(0x01, kBody) + junk, LoadStatus::kCorrupt,
+         "goes on after the last section"},
+        {"compressed, junk after it", Compressed(kBody) + junk, LoadStatus::kCorrupt,
+         "followed by other data"},
+        {"compressed, zeros after it", Compressed(kBody) + std::string(4096, '\0'),
+         LoadStatus::kCorrupt, "followed by other data"},
+        {"plain, one byte more in the stream", Container(0x01, kBody + "x"), LoadStatus::kCorrupt,
+         "goes on after the last section"},
+        {"compressed, one byte more in the stream", Compressed(kBody + "x"), LoadStatus::kCorrupt,
+         "goes on after the last section"},
+        {"compressed, no END code", Container(0x41, noEnd.Raw() + std::string(2, '\0')),
+         LoadStatus::kTruncated, "stops without an end"},
+    });
+}
+
+TEST(Loader, ASealedContainerIsVerifiedBeforeItIsRead) {
+    const std::string good = AsString(Sealed(Compressed(kBody)));
+    std::string changed = good;
+    changed[good.size() / 2] ^= 0x10;
+    // Each stream below is intact: only the seal can refuse them.
+    ExpectLoads({
+        {"sealed", good, LoadStatus::kOk, ""},
+        {"one byte changed", changed, LoadStatus::kCorrupt, "checksum does not match"},
+        {"one byte cut", good.substr(0, good.size() - 1), LoadStatus::kTruncated, "truncated"},
+        {"one byte added", good + '\0', LoadStatus::kCorrupt, "followed by 1 bytes"},
+    });
+
+    // The seal spans blocks: the same bytes in three blocks verify the same way.
+    MemoryBlockProvider three;
+    three.SetBlock(1, MakeBlockIndex({33, 7, good.size() - 40}));
+    three.SetBlock(2, good.substr(0, 33));
+    three.SetBlock(3, good.substr(33, 7));
+    three.SetBlock(4, good.substr(40));
+    EXPECT_EQ(Load(three).status, LoadStatus::kOk);
+    three.SetBlock(3, std::string(7, 'X'));
+    EXPECT_EQ(Load(three).status, LoadStatus::kCorrupt);
+}
+
+TEST(Loader, AnOversizedFileIsRefusedBeforeItIsRead) {
+    namespace fs = std::filesystem;
+    const fs::path path =
+        fs::temp_directory_path() / ("tolkara_huge_" + std::to_string(::getpid()) + ".dict");
+    { std::ofstream(path, std::ios::binary) << Compressed(kBody); }
+    // A sparse file of 2 GB: the container followed by zeros.
+    fs::resize_file(path, 2ull << 30);
+    ContainerFileProvider file(path.string());
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_NE(file.GetErrorText().find("too large"), std::string::npos) << file.GetErrorText();
+    fs::remove(path);
 }

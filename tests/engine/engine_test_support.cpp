@@ -254,6 +254,36 @@ std::string WriteContainer(TreeDictionary& d, unsigned char flags, unsigned char
     return out.str();
 }
 
+unsigned long CountRecords(const std::string& trees, unsigned char flags) {
+    const bool wordData = flags & 0x08;
+    const bool formData = flags & (0x02 | 0x04 | 0x10);
+    unsigned long records = 0;
+    std::size_t at = 0;
+    while (at < trees.size()) {
+        if (static_cast<unsigned char>(trees[at++]) == 0xFF || at >= trees.size())
+            continue;  // the end byte of a tree
+        const auto type = static_cast<unsigned char>(trees[at++]);
+        ++records;
+        switch (type) {
+            case Node::kLetterNode:
+                at += 1;
+                break;
+            case Node::kWordNode:
+                at += wordData ? 6 : 2;
+                break;
+            case Node::kFormNode:
+                at += formData ? 5 : 0;
+                break;
+            case Node::kChainNode:
+                at += at < trees.size() ? 1 + static_cast<unsigned char>(trees[at]) : 0;
+                break;
+            default:
+                break;
+        }
+    }
+    return records;
+}
+
 bool LoadContainer(const std::string& container, Indicator* indicator) {
     JBufInfo block;
     block.data = container.data();

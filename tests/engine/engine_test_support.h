@@ -91,5 +91,9 @@ bool LoadContainer(const std::string& container, Indicator* indicator = nullptr)
 // The records of one tree (root record first, end byte last) for hand-made streams.
 std::string TreeRecords(Node* firstTopNode, bool wordData, bool formData);
 
+// The number of node records (root records included, end bytes not) in a run of
+// hand-made trees, read with the record lengths that the header flags give.
+unsigned long CountRecords(const std::string& trees, unsigned char flags);
+
 }  // namespace test
 }  // namespace tolkara

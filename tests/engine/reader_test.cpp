@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "dictstore/block_provider.h"
+#include "dictstore/container_checksum.h"
+#include "dictstore/container_writer.h"
 #include "dictstore/dictionary_loader.h"
 #include "engine/generate_struct.h"
 #include "engine/recurse_info.h"
@@ -35,16 +37,18 @@ std::string Container(unsigned char flags, const std::string& wordTree,
                       const std::vector<std::string>& endingTrees = {},
                       const std::string& before = "", const std::string& after = "",
                       unsigned char base = 0xC0) {
+    std::string endings;
+    for (const std::string& tree : endingTrees)
+        endings += tree;
     Bytes b;
     b.Raw(Header(flags, base))
         .Raw(before)
-        .U32(1)
+        .U32(tolkara::test::CountRecords(wordTree, flags))
         .Raw(wordTree)
-        .U32(1)
-        .U16(static_cast<unsigned>(endingTrees.size()));
-    for (const std::string& tree : endingTrees)
-        b.Raw(tree);
-    b.Raw(after);
+        .U32(tolkara::test::CountRecords(endings, flags))
+        .U16(static_cast<unsigned>(endingTrees.size()))
+        .Raw(endings)
+        .Raw(after);
     return b.str();
 }
 
@@ -69,6 +73,16 @@ char LetterOf(const Node* node) {
     return node && node->GetType() == Node::kLetterNode
                ? static_cast<const LetterNode*>(node)->GetLetter()
                : '?';
+}
+
+// дума (two forms) and дом, with a description and the vowels.
+void AddTwoLemmas() {
+    tolkara::test::AddLemma(
+        Utf8ToCp1251("дум"),
+        {{Utf8ToCp1251("а"), 1, 0, 3, true}, {Utf8ToCp1251("и"), 2, 0, 1, false}}, 2);
+    tolkara::test::AddLemma(Utf8ToCp1251("дом"), {{"", 1, 0, 3, true}}, 1);
+    Dict().GetWordDescriptions().AddDescription(new Description("a", "b", "c"));
+    Dict().SetVowels(Utf8ToCp1251("аеиоуъ").c_str());
 }
 
 std::string ReadFixture(const char* name) {
@@ -239,13 +253,15 @@ TEST_F(Reader, WordWithoutEndingTree) {
 
 TEST_F(Reader, DamagedRecordsAreDroppedNotFollowed) {
     // A letter below a word node, a word node inside an ending tree (which would make
-    // the ending tree contain itself), and an unknown record type.
+    // the ending tree contain itself), and an unknown record type. The unknown record
+    // makes the records read fall short of the stored count: the load is refused, and
+    // what was read is still safe to walk.
     std::string words = Root() + Letter(1, "а") + ShortWord(2, 0) + Letter(3, "б") +
                         Letter(4, "в") + Bytes().U8(1).U8(9).str() + Letter(1, "г") +
                         ShortWord(2, 0) + End();
     std::string ending =
         Root() + Letter(1, "а") + ShortWord(2, 0) + Letter(3, "б") + PlainForm(2) + End();
-    ASSERT_TRUE(tolkara::test::LoadContainer(Container(0x00, words, {ending})));
+    EXPECT_FALSE(tolkara::test::LoadContainer(Container(0x00, words, {ending})));
     // root, а, word, г, word
     EXPECT_EQ(Dict().GetNodesCount(), 5);
     // а, form
@@ -259,7 +275,7 @@ TEST_F(Reader, DamagedRecordsAreDroppedNotFollowed) {
     // them reaches the table, and the trees read before them stay as they were.
     std::string second =
         Root() + ShortWord(0, 0) + ShortWord(0, 0) + Letter(1, "я") + PlainForm(2) + End();
-    ASSERT_TRUE(tolkara::test::LoadContainer(Container(0x00, words, {ending, second})));
+    EXPECT_FALSE(tolkara::test::LoadContainer(Container(0x00, words, {ending, second})));
     EXPECT_EQ(Dict().GetEndNodesCount(), 2);
     EXPECT_EQ(Dict().GetEndingTable().Get(1), nullptr);
 
@@ -280,7 +296,7 @@ TEST_F(Reader, DamagedRecordsAreDroppedNotFollowed) {
 TEST_F(Reader, EndingTableCountBeyondTheData) {
     // The count promises 65,535 trees; the stream ends after the first.
     Bytes b;
-    b.Raw(Header(0x00)).U32(1).Raw(Root() + Letter(1, "а") + ShortWord(2, 0) + End());
+    b.Raw(Header(0x00)).U32(3).Raw(Root() + Letter(1, "а") + ShortWord(2, 0) + End());
     b.U32(3).U16(0xFFFF).Raw(Root() + PlainForm(1) + End());
     tolkara::test::LoadContainer(b.str());
     EXPECT_EQ(Dict().GetEndingTable().GetCount(), 1);
@@ -320,12 +336,7 @@ TEST_F(Reader, FuzzFindingsLoadAndServe) {
 }
 
 TEST_F(Reader, TruncatedContainersNeverCrash) {
-    tolkara::test::AddLemma(
-        Utf8ToCp1251("дум"),
-        {{Utf8ToCp1251("а"), 1, 0, 3, true}, {Utf8ToCp1251("и"), 2, 0, 1, false}}, 2);
-    tolkara::test::AddLemma(Utf8ToCp1251("дом"), {{"", 1, 0, 3, true}}, 1);
-    Dict().GetWordDescriptions().AddDescription(new Description("a", "b", "c"));
-    Dict().SetVowels(Utf8ToCp1251("аеиоуъ").c_str());
+    AddTwoLemmas();
     std::string full = tolkara::test::WriteContainer(Dict(), 0xFF);
     ASSERT_TRUE(tolkara::test::LoadContainer(full));
     const long all = Dict().GetAllNodesCount();
@@ -424,9 +435,9 @@ TEST_F(Reader, TablesAreKeptAndRecodedBetweenLayouts) {
     Bytes v25;
     v25.Raw(Header(0x01, 0xC0, 2, 5))
         .Raw(TablesSection("прил.", "ую", true))
-        .U32(1)
+        .U32(3)
         .Raw(words)
-        .U32(1)
+        .U32(3)
         .U16(1)
         .Raw(ending);
     ASSERT_TRUE(tolkara::test::LoadContainer(v25.str()));
@@ -480,4 +491,71 @@ TEST_F(Reader, WideAndDeepTreesAreReadWithoutRecursion) {
     std::string huge(40000, Utf8ToCp1251("а")[0]);
     SearchStruct hugeSearch(huge.c_str(), SearchFlags{});
     EXPECT_FALSE(Dict().SearchWord(hugeSearch, true));
+}
+
+namespace {
+
+// Loads a container through the loader, as the front ends do; false when refused.
+bool LoadThroughLoader(const std::string& container, std::string* error = nullptr) {
+    auto provider = tolkara::MemoryBlockProvider::FromContainer(container);
+    const auto status = tolkara::LoadDictionary(
+        *provider, nullptr, [](DictInputBase& in) { Dict().ReadFile(in); }, error);
+    return status == tolkara::LoadStatus::kOk;
+}
+
+}  // namespace
+
+TEST_F(Reader, StoredRecordCountsMustMatchTheRecordsRead) {
+    std::string words = Root() + Letter(1, "а") + ShortWord(2, 0) + End();
+    std::string ending = Root() + Letter(1, "а") + PlainForm(2) + End();
+    struct Case {
+        const char* name;
+        unsigned long wordRecords, endingRecords;
+        bool loads;
+    } cases[] = {
+        {"both right", 3, 3, true},           {"word tree one more", 4, 3, false},
+        {"word tree one fewer", 2, 3, false}, {"ending table one more", 3, 4, false},
+        {"ending table zero", 3, 0, false},
+    };
+    for (const Case& c : cases) {
+        Bytes b;
+        b.Raw(Header(0x00)).U32(c.wordRecords).Raw(words).U32(c.endingRecords).U16(1).Raw(ending);
+        std::string error;
+        EXPECT_EQ(LoadThroughLoader(b.str(), &error), c.loads) << c.name << ": " << error;
+        if (!c.loads)
+            EXPECT_NE(error.find("records, not the"), std::string::npos) << c.name << ": " << error;
+    }
+}
+
+TEST_F(Reader, EveryChangedByteOfASealedContainerIsRefused) {
+    AddTwoLemmas();
+    // Compressed and sealed, as the dictionary builder writes it.
+    const std::string plain = tolkara::test::WriteContainer(Dict(), 0x3F);
+    unsigned char header[32];
+    std::copy(plain.begin(), plain.begin() + 32, header);
+    header[7] |= tolkara::kCompressedFlag;
+    std::vector<unsigned char> sealed =
+        tolkara::MakeContainer(header, std::vector<unsigned char>(plain.begin() + 32, plain.end()));
+    tolkara::SealContainer(sealed);
+    const std::string good(sealed.begin(), sealed.end());
+    ASSERT_TRUE(LoadThroughLoader(good));
+    // Everything the engine answers from: the whole dictionary written back.
+    const std::string answers = tolkara::test::WriteContainer(Dict(), 0x3F);
+
+    int loaded = 0;
+    for (std::size_t at = 0; at < good.size(); ++at) {
+        for (unsigned char flip : {0x01, 0x4A, 0xFF}) {
+            std::string damaged = good;
+            damaged[at] = static_cast<char>(damaged[at] ^ flip);
+            if (!LoadThroughLoader(damaged))
+                continue;
+            ++loaded;
+            // Only a change that leaves the contents alone may load: then every answer
+            // must be the same.
+            EXPECT_EQ(tolkara::test::WriteContainer(Dict(), 0x3F), answers)
+                << "byte " << at << " ^ " << int(flip);
+        }
+    }
+    // The seal's own tag: changed, the container reads as unsealed and is still whole.
+    EXPECT_EQ(loaded, 4 * 3);
 }

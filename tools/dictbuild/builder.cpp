@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dictstore/container_checksum.h"
 #include "dictstore/container_writer.h"
 #include "textutil/cp1251.h"
 #include "textutil/text_helpers.h"
@@ -385,6 +386,8 @@ bool DictionaryBuilder::Finish(const BuildOptions& options, std::vector<unsigned
     container = MakeContainer(header, stream.Bytes(), options.lzw, &summary_.lzw);
     if (container.empty())
         return fail("the dictionary stream is larger than 4 GiB");
+    // The loader verifies the seal and refuses a container changed in any byte.
+    SealContainer(container);
 
     summary_.endingTrees = endings_.GetCount();
     summary_.accentSets = accents_.GetCount();
