@@ -11,6 +11,7 @@
 #include "analysis/line_ends.h"
 #include "app/analyze_dialog.h"
 #include "app/enter_word_dialog.h"
+#include "app/message_box.h"
 #include "app/progress_dialog.h"
 #include "app/text_convert.h"
 #include "config/config_names.h"
@@ -56,9 +57,8 @@ void OfferUtf8Source(QWidget* parent, AnalyzeInfo* entry, const char* source) {
                              "The source file looks like UTF-8 text, but it is read as \"%1\".\n"
                              "Read it as UTF-8?")
                              .arg(QString::fromLatin1(names.GetConvName(analyzer->InputConvType)));
-    if (QMessageBox::question(parent, QStringLiteral("Source encoding"), text,
-                              QMessageBox::Yes | QMessageBox::No,
-                              QMessageBox::Yes) == QMessageBox::Yes)
+    if (tolkara::ShowMessage(parent, QMessageBox::Question, QStringLiteral("Source encoding"), text,
+                             QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
         analyzer->InputConvType = JConv::UTF8;
 }
 
@@ -106,16 +106,17 @@ int ExecuteAnalyzeCommand(QWidget* parent) {
     if (result == BaseAnalyzer::Done &&
         !ApplyLineEnds(QFile::encodeName(ToQString(destination)).toStdString(), lineEnds,
                        lineEndsError)) {
-        QMessageBox::critical(parent, QStringLiteral("Error"),
-                              QString::fromLocal8Bit(lineEndsError.c_str()), QMessageBox::Ok);
+        tolkara::ShowMessage(parent, QMessageBox::Critical, QStringLiteral("Error"),
+                             QString::fromLocal8Bit(lineEndsError.c_str()), QMessageBox::Ok);
         return BaseAnalyzer::DestinationError;
     }
     const QString message = AnalyzeErrorText(result, outcome);
     if (!message.isEmpty())
-        QMessageBox::critical(parent, QStringLiteral("Error"), message, QMessageBox::Ok);
-    else if (result == BaseAnalyzer::Done && outcome.Lost > 0)
-        QMessageBox::warning(parent, QStringLiteral("Warning"), LostCharactersText(outcome.Lost),
+        tolkara::ShowMessage(parent, QMessageBox::Critical, QStringLiteral("Error"), message,
                              QMessageBox::Ok);
+    else if (result == BaseAnalyzer::Done && outcome.Lost > 0)
+        tolkara::ShowMessage(parent, QMessageBox::Warning, QStringLiteral("Warning"),
+                             LostCharactersText(outcome.Lost), QMessageBox::Ok);
     return result;
 }
 
