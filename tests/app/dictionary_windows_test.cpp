@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <clocale>
 #include <memory>
 
 #include "app/alphabet_window.h"
@@ -211,7 +212,8 @@ class DictionaryWindowsTest : public QObject {
         words->setCurrentItem(words->topLevelItem(0));
         QCOMPARE(ResultLists().size(), 1);
         QCOMPARE(Rows(ResultLists()[0], 0).value(0), U("кос|а"));
-        QCOMPARE(Client()->activeSubWindow()->widget(), static_cast<QWidget*>(ResultLists()[0]));
+        // The list keeps the keyboard while the user moves through it.
+        QCOMPARE(Client()->activeSubWindow()->widget(), static_cast<QWidget*>(alphabet));
 
         // A search for a word of another letter switches the tab.
         Client()->SearchWord(W("дом").c_str(), ShowWordFlags());
@@ -457,6 +459,8 @@ class DictionaryWindowsTest : public QObject {
         TDictMDIClient::SetBlockProvider(provider_.get());
         app_ = std::make_unique<TDictApp>(args);
         app_->InitInstance();
+        // Files default to the locale's encoding: the tests' files are code page 1251.
+        std::setlocale(LC_CTYPE, "C");
     }
     QList<QMdiSubWindow*> ResultChildren() const {
         return tolkara::test::ResultChildrenOf(Client());
