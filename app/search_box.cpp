@@ -29,6 +29,7 @@ TSearchBox::TSearchBox(TDictMDIClient* client, QWidget* parent)
     : QLineEdit(parent), client_(client) {
     setObjectName(QStringLiteral("SearchBox"));
     setPlaceholderText(tr("Search (Ctrl+F)"));
+    setAccessibleName(tr("Search"));
     setClearButtonEnabled(true);
     setMaxLength(512);
     // Wide enough for long words; the rest of the toolbar row stays free.
@@ -87,7 +88,9 @@ bool TSearchBox::Search() {
     ShowWordFlags flags;
     flags.ReuseOpenWindows = true;
     client_->SearchWord(word.c_str(), flags);
-    // The next word typed replaces this one.
+    // The cursor stays here (a new result window takes the focus), and the next word
+    // typed replaces this one.
+    setFocus(Qt::OtherFocusReason);
     selectAll();
     return true;
 }

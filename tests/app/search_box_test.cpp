@@ -42,8 +42,9 @@ class SearchBoxTest : public QObject {
         QCOMPARE(app_.ResultLists().size(), 1);
         QCOMPARE(app_.ResultChildren()[0]->windowTitle(), U("Paradigm - дума : съществително"));
         QCOMPARE(app_.Rows(app_.ResultLists()[0], 0).value(0), U("д|умата"));
-        // The text stays, selected, so that the next word replaces it.
+        // The text stays, selected and with the focus, so that the next word replaces it.
         QCOMPARE(box->selectedText(), U("думата"));
+        QVERIFY(box->hasFocus());
         tolkara::test::TypeText(box, U("дом"));
         QCOMPARE(box->text(), U("дом"));
         // Esc clears without searching.
