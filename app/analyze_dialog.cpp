@@ -318,8 +318,12 @@ void TAnalyzeDialog::BNOkClicked() {
     if (analyses_) {
         analyses_->SetCurrent(typeBox_->currentIndex());
         if (AnalyzeInfo* entry = (*analyses_)[analyses_->Current]; entry && entry->Analyzer) {
-            entry->Analyzer->InputConvType = GetConv(inConv_);
-            entry->Analyzer->OutputConvType = GetConv(outConv_);
+            // A box the analysis does not offer shows another analysis' choice: storing it
+            // would change an encoding the user cannot see or set.
+            if (entry->Analyzer->CanSetInConv())
+                entry->Analyzer->InputConvType = GetConv(inConv_);
+            if (entry->Analyzer->CanSetOutConv())
+                entry->Analyzer->OutputConvType = GetConv(outConv_);
         }
     }
     accept();
