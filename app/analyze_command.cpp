@@ -11,6 +11,7 @@
 #include "analysis/line_ends.h"
 #include "app/analyze_dialog.h"
 #include "app/enter_word_dialog.h"
+#include "app/message_box.h"
 #include "app/progress_dialog.h"
 #include "app/text_convert.h"
 #include "config/config_names.h"
@@ -78,13 +79,14 @@ int ExecuteAnalyzeCommand(QWidget* parent) {
     if (result == BaseAnalyzer::Done &&
         !ApplyLineEnds(QFile::encodeName(ToQString(destination)).toStdString(), lineEnds,
                        lineEndsError)) {
-        QMessageBox::critical(parent, QStringLiteral("Error"),
-                              QString::fromLocal8Bit(lineEndsError.c_str()), QMessageBox::Ok);
+        tolkara::ShowMessage(parent, QMessageBox::Critical, QStringLiteral("Error"),
+                             QString::fromLocal8Bit(lineEndsError.c_str()), QMessageBox::Ok);
         return BaseAnalyzer::DestinationError;
     }
     const QString message = AnalyzeErrorText(result, outcome);
     if (!message.isEmpty())
-        QMessageBox::critical(parent, QStringLiteral("Error"), message, QMessageBox::Ok);
+        tolkara::ShowMessage(parent, QMessageBox::Critical, QStringLiteral("Error"), message,
+                             QMessageBox::Ok);
     return result;
 }
 

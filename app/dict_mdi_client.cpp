@@ -17,6 +17,7 @@
 #include "app/dict_word_list_window.h"
 #include "app/font_convert.h"
 #include "app/input_word_dialog.h"
+#include "app/message_box.h"
 #include "app/option_pages.h"
 #include "app/progress_dialog.h"
 #include "app/resource_blocks.h"
@@ -118,9 +119,9 @@ void TDictMDIClient::OpenResource(int block) {
     if (!loader.Open(&progress)) {
         // No dictionary at all: the dictionary commands simply stay disabled.
         if (loader.GetStatus() != tolkara::LoadStatus::kNoDictionary) {
-            QMessageBox::critical(this, QStringLiteral("Error"),
-                                  QStringLiteral("The dictionary cannot be loaded: %1")
-                                      .arg(QString::fromStdString(loader.GetErrorText())));
+            tolkara::ShowMessage(this, QMessageBox::Critical, QStringLiteral("Error"),
+                                 QStringLiteral("The dictionary cannot be loaded: %1")
+                                     .arg(QString::fromStdString(loader.GetErrorText())));
         }
         return;
     }
@@ -133,9 +134,9 @@ void TDictMDIClient::OpenResource(int block) {
     if (!good) {
         // A half-read dictionary would give wrong answers: drop it.
         Dict().Clear();
-        QMessageBox::critical(this, QStringLiteral("Error"),
-                              QStringLiteral("The dictionary is damaged and was not loaded: %1")
-                                  .arg(QString::fromStdString(loader.GetErrorText())));
+        tolkara::ShowMessage(this, QMessageBox::Critical, QStringLiteral("Error"),
+                             QStringLiteral("The dictionary is damaged and was not loaded: %1")
+                                 .arg(QString::fromStdString(loader.GetErrorText())));
     }
     RefreshViews();
 }
@@ -218,7 +219,10 @@ void TDictMDIClient::SearchWord(const char* word, const ShowWordFlags& flags) {
         return;
     }
     const unsigned short n = search.GetUniqueWordNodesCount();
-    const unsigned short mode = flags.OnlyWord ? 3 : 7;
+    unsigned short mode = flags.OnlyWord ? 3 : 7;
+    QMdiSubWindow* active = activeSubWindow();
+    if (flags.KeepActive)
+        mode &= ~2;
     // Windows that already show a lemma are reused when asked; the others open
     // cascaded among themselves.
     std::vector<TDictListWindow*> open(n, nullptr);
@@ -242,6 +246,8 @@ void TDictMDIClient::SearchWord(const char* word, const ShowWordFlags& flags) {
         windows.Alphabet = alphabet;
         ShowFoundWord(search, i, buffer, flags, windows);
     }
+    if (flags.KeepActive && active && activeSubWindow() != active)
+        setActiveSubWindow(active);
 }
 
 TDictListWindow* TDictMDIClient::FindResultWindow(const WordNode* lemma) {
@@ -304,7 +310,8 @@ void TDictMDIClient::CmStatistics() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString text = StatisticsText();
     QApplication::restoreOverrideCursor();
-    QMessageBox::information(this, QStringLiteral("Statistics"), text, QMessageBox::Ok);
+    tolkara::ShowMessage(this, QMessageBox::Information, QStringLiteral("Statistics"), text,
+                         QMessageBox::Ok);
 }
 
 void TDictMDIClient::CmViewAlphabeticalList() {
@@ -384,8 +391,13 @@ bool TDictMDIClient::ExecuteFontDialog(QWidget* parent) {
                                               parent, QStringLiteral("Font"));
     if (!ok)
         return false;
+    const QFont previous = font_.value_or(font());
     Options::GetInstance().SetFont(tolkara::LogFontFromFont(chosen));
     FontChanged();
+    for (TDictListWindow* list : findChildren<TDictListWindow*>()) {
+        if (list->font() != previous)
+            list->FitColumnsToFont(previous);
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "app/message_box.h"
 #include "textutil/cp1251.h"
 #include "textutil/text_helpers.h"
 
@@ -87,7 +88,8 @@ bool InputToCp1251(QWidget* parent, const QString& text, std::string& out, bool 
     QString bad;
     const bool ok = forSearch ? SearchWordFromInput(text, out, &bad) : FromQString(text, out, &bad);
     if (!ok)
-        QMessageBox::warning(parent, QStringLiteral("Error"), UnsupportedCharacterMessage(bad));
+        tolkara::ShowMessage(parent, QMessageBox::Warning, QStringLiteral("Error"),
+                             UnsupportedCharacterMessage(bad));
     return ok;
 }
 

@@ -133,6 +133,11 @@ std::vector<LemmaResult> FindQuery(const Query& query, const ResultSettings& set
         std::vector<LemmaResult> results = LookUpWord(reading, settings);
         if (results.empty())
             continue;
+        if (query.Readings.size() == 1) {
+            if (word)
+                *word = reading;
+            return results;
+        }
         std::string small = reading;
         Decapitalize(small.data(), 0xC0);
         const std::uint32_t rank = FrequencyRank(small);

@@ -211,7 +211,8 @@ class DictionaryWindowsTest : public QObject {
         words->setCurrentItem(words->topLevelItem(0));
         QCOMPARE(ResultLists().size(), 1);
         QCOMPARE(Rows(ResultLists()[0], 0).value(0), U("кос|а"));
-        QCOMPARE(Client()->activeSubWindow()->widget(), static_cast<QWidget*>(ResultLists()[0]));
+        // The list keeps the keyboard while the user moves through it.
+        QCOMPARE(Client()->activeSubWindow()->widget(), static_cast<QWidget*>(alphabet));
 
         // A search for a word of another letter switches the tab.
         Client()->SearchWord(W("дом").c_str(), ShowWordFlags());
