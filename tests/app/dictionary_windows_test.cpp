@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <clocale>
 #include <memory>
 
 #include "app/alphabet_window.h"
@@ -458,6 +459,8 @@ class DictionaryWindowsTest : public QObject {
         TDictMDIClient::SetBlockProvider(provider_.get());
         app_ = std::make_unique<TDictApp>(args);
         app_->InitInstance();
+        // Files default to the locale's encoding: the tests' files are code page 1251.
+        std::setlocale(LC_CTYPE, "C");
     }
     QList<QMdiSubWindow*> ResultChildren() const {
         return tolkara::test::ResultChildrenOf(Client());
