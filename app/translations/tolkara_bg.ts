@@ -627,6 +627,10 @@ Forms: %2
         <source>Contents</source>
         <translation>Съдържание</translation>
     </message>
+    <message>
+        <source>qrc:/help/guide.html</source>
+        <translation>qrc:/help/guide_bg.html</translation>
+    </message>
 </context>
 <context>
     <name>TInputWordDialog</name>

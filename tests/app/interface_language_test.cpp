@@ -1,10 +1,12 @@
 // The interface language: Bulgarian from a Bulgarian locale, English otherwise, with
 // the English texts of the code as the fallback.
+#include <QFile>
 #include <QMenuBar>
 #include <QTest>
 
 #include "app/app_resources.h"
 #include "app/command_ids.h"
+#include "app/help_window.h"
 #include "app/interface_language.h"
 #include "dictionary_app_fixture.h"
 
@@ -38,21 +40,25 @@ class InterfaceLanguageTest : public QObject {
             bool translated;
             QStringList menus;
             QString statusTip;
+            QString guide;
         } cases[] = {
             {QLocale(QLocale::Bulgarian, QLocale::Bulgaria),
              true,
              {U("&Файл"), U("&Изглед"), U("&Търсене"), U("&Инструменти"), U("&Прозорец"),
               U("&Помощ")},
-             U("Търсене на дума в речника")},
+             U("Търсене на дума в речника"),
+             "qrc:/help/guide_bg.html"},
             {QLocale(QLocale::English, QLocale::UnitedStates),
              false,
              {"&File", "&View", "&Search", "&Tools", "&Window", "&Help"},
-             "Search for word in the dictionary"},
+             "Search for word in the dictionary",
+             "qrc:/help/guide.html"},
             // A language without a translation falls back to the English texts.
             {QLocale(QLocale::German, QLocale::Germany),
              false,
              {"&File", "&View", "&Search", "&Tools", "&Window", "&Help"},
-             "Search for word in the dictionary"},
+             "Search for word in the dictionary",
+             "qrc:/help/guide.html"},
         };
         for (const Case& c : cases) {
             QCOMPARE(tolkara::InstallInterfaceLanguage(*QCoreApplication::instance(), c.locale),
@@ -60,6 +66,9 @@ class InterfaceLanguageTest : public QObject {
             app_.Start();
             QCOMPARE(MenuTitles(app_.Frame()), c.menus);
             QCOMPARE(app_.Frame()->Action(CM_SEARCHWORD)->statusTip(), c.statusTip);
+            // The user guide comes in the same language.
+            QCOMPARE(THelpWindow::GuideUrl(), c.guide);
+            QVERIFY(QFile::exists(c.guide.mid(3)));
             app_.Stop();
         }
     }
