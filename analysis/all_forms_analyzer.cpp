@@ -3,12 +3,14 @@
 #include <cstring>
 #include <string>
 
+#include "analysis/analysis_run.h"
 #include "analysis/engine_access.h"
 #include "config/config_file.h"
 #include "engine/generate_struct.h"
 #include "engine/search_struct.h"
 #include "engine/tree_dictionary.h"
 #include "textio/tokenizer.h"
+#include "textutil/word_memo.h"
 
 void AllFormsAnalyzer::Save(TConfigFile& file) {
     TConfigFileSection section(file, kSection);
@@ -21,14 +23,43 @@ void AllFormsAnalyzer::Load(TConfigFile& file) {
 }
 
 short AllFormsAnalyzer::Process(JConv& conv, const Token* token, unsigned long, char*, bool) {
+    // Each word's lines, once per run.
+    key_.assign(token->Text ? token->Text : "");
+    tolkara::WordMemo<Paradigms>* memo =
+        CurrentRun() ? &RunMemo<tolkara::WordMemo<Paradigms>>(*CurrentRun()) : nullptr;
+    const Paradigms* kept = memo ? memo->Find(key_) : nullptr;
+    Paradigms made;
+    if (!kept) {
+        made = MakeParadigms(key_.c_str());
+        kept = &made;
+        if (memo) {
+            std::size_t bytes = 0;
+            for (const auto& lemma : made.Lines) {
+                bytes += sizeof lemma + lemma.capacity() * sizeof(std::string);
+                for (const std::string& form : lemma)
+                    bytes += form.capacity();
+            }
+            kept = &memo->Keep(key_, std::move(made), bytes);
+        }
+    }
+    for (const auto& lemma : kept->Lines) {
+        for (const std::string& form : lemma)
+            conv.Write(form.c_str());
+        conv.NewLine();
+    }
+    return static_cast<short>(kept->Results > 0x7FFF ? 0x7FFF : kept->Results);
+}
+
+AllFormsAnalyzer::Paradigms AllFormsAnalyzer::MakeParadigms(const char* text) {
+    Paradigms made;
     TreeDictionary* dictionary = TreeDictionary::GetInstance();
     SearchFlags flags{};
     flags.SkipRepeated = true;
-    SearchStruct search(token->Text ? token->Text : "", flags, nullptr);
+    SearchStruct search(text, flags, nullptr);
     dictionary->SearchWord(search, false);
-    const std::size_t results = tolkara::ResultCount(search);
-    if (results == 0)
-        return 0;
+    made.Results = tolkara::ResultCount(search);
+    if (made.Results == 0)
+        return made;
     const std::string word = search.Word ? search.Word : "";
     std::string form;
     unsigned short lemmas = search.GetUniqueWordNodesCount();
@@ -37,6 +68,7 @@ short AllFormsAnalyzer::Process(JConv& conv, const Token* token, unsigned long, 
         std::size_t stem = search.GetUniqueCommonPartLength(lemma);
         GenerateStruct forms(false, 128);
         tolkara::GenerateLemmaForms(lemma, forms);
+        made.Lines.emplace_back();
         for (std::size_t i = 0; i < tolkara::EndingCount(forms); ++i) {
             form.assign(word, 0, stem);
             form += tolkara::EndingAt(forms, i);
@@ -47,9 +79,8 @@ short AllFormsAnalyzer::Process(JConv& conv, const Token* token, unsigned long, 
                     form += code;
                 form += ") ";
             }
-            conv.Write(form.c_str());
+            made.Lines.back().push_back(form);
         }
-        conv.NewLine();
     }
-    return static_cast<short>(results > 0x7FFF ? 0x7FFF : results);
+    return made;
 }

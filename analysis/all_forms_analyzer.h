@@ -1,5 +1,9 @@
 #pragma once
 // All word forms: the whole paradigm of every lemma of every known word of the text.
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "analysis/base_analyzer.h"
 
 class AllFormsAnalyzer : public BaseAnalyzer {
@@ -14,4 +18,15 @@ class AllFormsAnalyzer : public BaseAnalyzer {
     bool CanEdit() const override { return false; }
     short Process(JConv& conv, const Token* token, unsigned long line, char* buffer,
                   bool final) override;
+
+  private:
+    // What a word writes: the number of its search results and, for each of its
+    // lemmas, the forms of the paradigm as written on one line.
+    struct Paradigms {
+        std::size_t Results = 0;
+        std::vector<std::vector<std::string>> Lines;
+    };
+    static Paradigms MakeParadigms(const char* text);
+
+    std::string key_;
 };

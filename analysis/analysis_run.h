@@ -4,6 +4,7 @@
 // exactly as long as the run.
 #include <cstdint>
 #include <fstream>
+#include <memory>
 
 #include "analysis/base_analyzer.h"
 #include "textio/jconv.h"
@@ -46,4 +47,17 @@ struct AnalysisRun {
 
     // Working data shared by the hooks of one run (a cache of the words looked up, ...)
     // belongs here: it is made with the run and dropped with it.
+
+    // What the analysis keeps for each word of this run (see textutil/word_memo.h),
+    // made on first use by RunMemo.
+    std::shared_ptr<void> Memo;
 };
+
+// The run's memo, made on first use: each distinct word of a run is then worked out
+// once. A run serves one analysis, which always asks for the same type.
+template <class Memo>
+Memo& RunMemo(AnalysisRun& run) {
+    if (!run.Memo)
+        run.Memo = std::make_shared<Memo>();
+    return *static_cast<Memo*>(run.Memo.get());
+}

@@ -15,6 +15,7 @@
 #include "textio/tokenizer.h"
 #include "textutil/exchange_order.h"
 #include "textutil/text_helpers.h"
+#include "textutil/word_memo.h"
 
 namespace {
 
@@ -126,20 +127,41 @@ const FormNode* FreqAnalyzer::GetMainForm(char* text, const WordNode* word) {
     return tolkara::FormAt(forms, index);
 }
 
+const FreqAnalyzer::Lookup& FreqAnalyzer::LookUp(const std::string& word) {
+    tolkara::WordMemo<Lookup>* memo =
+        CurrentRun() ? &RunMemo<tolkara::WordMemo<Lookup>>(*CurrentRun()) : nullptr;
+    if (memo) {
+        if (const Lookup* kept = memo->Find(word))
+            return *kept;
+    }
+    SearchStruct search(word.c_str(), SearchFlags{}, nullptr);
+    TreeDictionary::GetInstance()->SearchWord(search, false);
+    Lookup found;
+    found.Word = search.Word ? search.Word : "";
+    for (std::size_t i = 0; i < tolkara::ResultCount(search); ++i)
+        found.Results.emplace_back(search.GetWordNode(i), search.GetCommonPartLength(i));
+    if (!memo) {
+        scratch_ = std::move(found);
+        return scratch_;
+    }
+    const std::size_t bytes = found.Word.size() + found.Results.size() * sizeof(found.Results[0]);
+    return memo->Keep(word, std::move(found), bytes);
+}
+
 short FreqAnalyzer::Process(JConv&, const Token* token, unsigned long, char* buffer, bool) {
     if (!Infos)
         return 0;
     tolkara::CopyBounded(buffer, kBufferSize, token->Text);
-    SearchStruct search(buffer, SearchFlags{}, nullptr);
-    TreeDictionary::GetInstance()->SearchWord(search, false);
-    const std::size_t results = tolkara::ResultCount(search);
+    key_.assign(buffer);
+    const Lookup* lookup = &LookUp(key_);
+    const std::size_t results = lookup->Results.size();
     if (results == 0)
         return 0;
     const WordNode* previous = nullptr;
     bool single = true;
     std::size_t entry = 0;
     for (std::size_t i = 0; i < results; ++i) {
-        const WordNode* lemma = search.GetWordNode(i);
+        const WordNode* lemma = lookup->Results[i].first;
         if (previous && lemma == previous)
             continue;
         if (previous)
@@ -148,8 +170,8 @@ short FreqAnalyzer::Process(JConv&, const Token* token, unsigned long, char* buf
         previous = lemma;
         FreqInfo* info = (*Infos)[entry];
         if (!info->MainForm) {
-            tolkara::CopyBounded(buffer, kBufferSize, search.Word);
-            std::size_t stem = search.GetCommonPartLength(i);
+            tolkara::CopyBounded(buffer, kBufferSize, lookup->Word.c_str());
+            std::size_t stem = lookup->Results[i].second;
             if (stem < std::strlen(buffer))
                 buffer[stem] = '\0';
             info->MainFormNode = GetMainForm(buffer, lemma);

@@ -3,7 +3,9 @@
 // and in how many of them it is the only possible lemma.
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "analysis/base_analyzer.h"
@@ -77,5 +79,18 @@ class FreqAnalyzer : public BaseAnalyzer {
     int Analyze(AnalysisRun& run) override;
 
   private:
+    // A word's search: the word as the search spelled it, and each result's lemma and
+    // stem length.
+    struct Lookup {
+        std::string Word;
+        std::vector<std::pair<const WordNode*, std::size_t>> Results;
+    };
+
+    // The search of `word` (the token as Process copied it), from the run's memo when
+    // there is a run.
+    const Lookup& LookUp(const std::string& word);
+
     FreqInfoArray* Infos = nullptr;  // exists only during Perform
+    std::string key_;
+    Lookup scratch_;
 };

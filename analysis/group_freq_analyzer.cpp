@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/analysis_run.h"
@@ -22,6 +23,7 @@
 #include "textio/word_prompt.h"
 #include "textutil/cp1251.h"
 #include "textutil/indicator.h"
+#include "textutil/word_memo.h"
 
 namespace {
 
@@ -228,13 +230,26 @@ int GroupFreqAnalyzer::Analyze(AnalysisRun& run) {
     Count& count = run.Counters;
     char message[128];
 
-    auto processWord = [&]() {
+    // Each distinct word is looked up once in a run: its results (lemma and form).
+    using Results = std::vector<std::pair<const WordNode*, const FormNode*>>;
+    tolkara::WordMemo<Results> memo;
+    auto lookUp = [&]() -> const Results& {
+        if (const Results* kept = memo.Find(word))
+            return *kept;
         SearchFlags flags{};
         flags.SkipRepeated = true;
         flags.SkipPlusWords = true;
         SearchStruct search(word.c_str(), flags, nullptr);
         dictionary->SearchWord(search, false);
-        const std::size_t results = tolkara::ResultCount(search);
+        Results found;
+        for (std::size_t j = 0; j < tolkara::ResultCount(search); ++j)
+            found.emplace_back(search.GetWordNode(j), search.GetFormNode(j));
+        const std::size_t bytes = found.size() * sizeof(found[0]);
+        return memo.Keep(word, std::move(found), bytes);
+    };
+    auto processWord = [&]() {
+        const Results& found = lookUp();
+        const std::size_t results = found.size();
         ++count.Total;
         if (results == 0) {
             ++count.Unknown;
@@ -242,7 +257,7 @@ int GroupFreqAnalyzer::Analyze(AnalysisRun& run) {
         }
         ++count.Found;
         if (results == 1) {
-            groups.AddWord(search.GetWordNode(0), search.GetFormNode(0));
+            groups.AddWord(found[0].first, found[0].second);
             return;
         }
         int chosen = -1;
@@ -251,8 +266,8 @@ int GroupFreqAnalyzer::Analyze(AnalysisRun& run) {
             preview.GetBuffer(context, sizeof context);
             AmbigousWordInfo info(word.c_str(), context);
             for (std::size_t j = 0; j < results; ++j) {
-                const WordNode* lemma = search.GetWordNode(j);
-                const FormNode* form = search.GetFormNode(j);
+                const WordNode* lemma = found[j].first;
+                const FormNode* form = found[j].second;
                 info.AddSuggestion(SuggestionText(dictionary, word.c_str(), lemma, form).c_str(),
                                    lemma, form);
             }
@@ -260,7 +275,8 @@ int GroupFreqAnalyzer::Analyze(AnalysisRun& run) {
             chosen = info.SelectedIndex;
         }
         if (chosen >= 0 && static_cast<std::size_t>(chosen) < results) {
-            groups.AddWord(search.GetWordNode(chosen), search.GetFormNode(chosen));
+            groups.AddWord(found[static_cast<std::size_t>(chosen)].first,
+                           found[static_cast<std::size_t>(chosen)].second);
         } else {
             ++groups.Words;
             ++groups.Ambiguous;

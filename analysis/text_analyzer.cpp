@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "analysis/analysis_run.h"
 #include "analysis/bounded_text.h"
 #include "analysis/engine_access.h"
 #include "analysis/options_editor.h"
@@ -12,6 +13,7 @@
 #include "engine/search_struct.h"
 #include "engine/tree_dictionary.h"
 #include "textio/tokenizer.h"
+#include "textutil/word_memo.h"
 
 void TextAnalyzer::Edit(AnalyzerOptionsEditor* editor) {
     if (editor)
@@ -42,7 +44,24 @@ void TextAnalyzer::Load(TConfigFile& file) {
 
 short TextAnalyzer::Process(JConv&, const Token* token, unsigned long, char* buffer, bool final) {
     tolkara::CopyBounded(buffer, kBufferSize, token->Text);
-    return AnalyzeWord(buffer, final);
+    AnalysisRun* run = CurrentRun();
+    if (!run)
+        return AnalyzeWord(buffer, final);
+    auto& memo = RunMemo<tolkara::WordMemo<Annotation>>(*run);
+    key_.assign(buffer);
+    key_.push_back(final ? '\1' : '\0');
+    if (const Annotation* kept = memo.Find(key_)) {
+        // The same bytes AnalyzeWord left in the buffer (at most kBufferSize of them).
+        std::memcpy(buffer, kept->Text.c_str(), kept->Text.size() + 1);
+        return kept->Count;
+    }
+    const short count = AnalyzeWord(buffer, final);
+    Annotation annotation;
+    annotation.Text = buffer;
+    annotation.Count = count;
+    const std::size_t bytes = annotation.Text.size();
+    memo.Keep(key_, std::move(annotation), bytes);
+    return count;
 }
 
 void TextAnalyzer::ProcessAny(JConv& conv, const Token* token, char*) {

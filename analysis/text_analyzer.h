@@ -1,6 +1,8 @@
 #pragma once
 // Text annotation: the source text with what the dictionary knows about each word
 // written in parentheses after it, and optionally word statistics at the end.
+#include <string>
+
 #include "analysis/base_analyzer.h"
 #include "analysis/bounded_text.h"
 
@@ -39,7 +41,16 @@ class TextAnalyzer : public BaseAnalyzer {
     std::int32_t DescType = 0;  // 0 code, 1 short text, 2 long text; others: code
 
   private:
+    struct Annotation {
+        std::string Text;
+        short Count = 0;
+    };
+
     void AddDescription(tolkara::BoundedText& text, const Description* description);
     // Appends ":(" with the lemma's word information "I" and "G" and ")" when it has any.
     void AddWordInfo(tolkara::BoundedText& text, const WordNode* lemma);
+
+    // The key of a word's annotation in the run's memo: the word and one byte for
+    // `final` (which decides the mark of an unknown word).
+    std::string key_;
 };

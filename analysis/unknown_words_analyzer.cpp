@@ -11,6 +11,7 @@
 #include "engine/tree_dictionary.h"
 #include "textio/tokenizer.h"
 #include "textutil/text_helpers.h"
+#include "textutil/word_memo.h"
 
 UnknownWord::UnknownWord(const char* text, unsigned long line)
     : Text(MakeDup(text ? text : "")), Line(static_cast<std::uint32_t>(line)) {}
@@ -69,11 +70,21 @@ void UnknownWordsAnalyzer::AddWord(const char* text, unsigned long line) {
 
 short UnknownWordsAnalyzer::Process(JConv&, const Token* token, unsigned long line, char*,
                                     bool final) {
-    SearchFlags flags{};
-    flags.MainFormsOnly = MainFormsOnly;
-    SearchStruct search(token->Text ? token->Text : "", flags, nullptr);
-    TreeDictionary::GetInstance()->SearchWord(search, false);
-    const std::size_t results = tolkara::ResultCount(search);
+    // Each word's number of search results, once per run.
+    key_.assign(token->Text ? token->Text : "");
+    tolkara::WordMemo<std::size_t>* memo =
+        CurrentRun() ? &RunMemo<tolkara::WordMemo<std::size_t>>(*CurrentRun()) : nullptr;
+    const std::size_t* kept = memo ? memo->Find(key_) : nullptr;
+    std::size_t results = kept ? *kept : 0;
+    if (!kept) {
+        SearchFlags flags{};
+        flags.MainFormsOnly = MainFormsOnly;
+        SearchStruct search(key_.c_str(), flags, nullptr);
+        TreeDictionary::GetInstance()->SearchWord(search, false);
+        results = tolkara::ResultCount(search);
+        if (memo)
+            memo->Keep(key_, results, 0);
+    }
     if (KnownWords ? results > 0 : (results == 0 && final))
         AddWord(token->Text, line);
     return static_cast<short>(results > 0x7FFF ? 0x7FFF : results);

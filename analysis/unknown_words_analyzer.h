@@ -1,6 +1,9 @@
 #pragma once
 // Word occurrences: the words of the text that the dictionary does not know (or, when
 // so set, those it knows), each with the line on which it occurs.
+#include <cstddef>
+#include <string>
+
 #include "analysis/base_analyzer.h"
 #include "analysis/my_psorted_list.h"
 
@@ -45,4 +48,5 @@ class UnknownWordsAnalyzer : public BaseAnalyzer {
 
   private:
     MyPSortedList<UnknownWord>* Words = nullptr;  // exists only during Perform
+    std::string key_;
 };

@@ -14,11 +14,22 @@
 #include "app/dict_mdi_client.h"
 #include "app/text_convert.h"
 #include "app/typed_search.h"
+#include "config/config_names.h"
+#include "settings/history_list.h"
+#include "settings/reg_config_file.h"
+
+namespace {
+
+// The history of the Search word dialog's box.
+const char kHistoryName[] = "InputWord";
+
+}  // namespace
 
 TSearchBox::TSearchBox(TDictMDIClient* client, QWidget* parent)
     : QLineEdit(parent), client_(client) {
     setObjectName(QStringLiteral("SearchBox"));
     setPlaceholderText(tr("Search (Ctrl+F)"));
+    setAccessibleName(tr("Search"));
     setClearButtonEnabled(true);
     setMaxLength(512);
     // Wide enough for long words; the rest of the toolbar row stays free.
@@ -67,17 +78,42 @@ bool TSearchBox::Search() {
     std::string word;
     if (!tolkara::InputToCp1251(this, typed, word, true))
         return false;
+    // Remembered with the words typed into Search word, which offers them too.
+    {
+        TRegConfigFile file(_ConfigName);
+        std::vector<std::string> history = tolkara::LoadHistory(file, kHistoryName);
+        if (tolkara::RememberEntry(history, word))
+            tolkara::SaveHistory(file, kHistoryName, history);
+    }
     ShowWordFlags flags;
     flags.ReuseOpenWindows = true;
     client_->SearchWord(word.c_str(), flags);
-    // The next word typed replaces this one.
+    // The cursor stays here (a new result window takes the focus), and the next word
+    // typed replaces this one.
+    setFocus(Qt::OtherFocusReason);
     selectAll();
     return true;
+}
+
+QStringList TSearchBox::RecentSearches() const {
+    QStringList recent;
+    TRegConfigFile file(_ConfigName);
+    for (const std::string& word : tolkara::LoadHistory(file, kHistoryName))
+        recent << tolkara::ToQString(word);
+    return recent;
 }
 
 void TSearchBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         clear();
+        event->accept();
+        return;
+    }
+    // Down in the empty box lists the words searched before.
+    if (event->key() == Qt::Key_Down && text().isEmpty()) {
+        completions_->setStringList(RecentSearches());
+        if (completions_->rowCount() > 0)
+            completer_->complete();
         event->accept();
         return;
     }

@@ -3,7 +3,8 @@
 // and Ctrl+L put the cursor in it, Enter searches what it holds, Esc clears it. A
 // lemma that a result window shows already brings that window forward. As the user
 // types, a list under the box offers the dictionary's words that begin so (or match a
-// pattern with * and ?); picking one searches it.
+// pattern with * and ?); picking one searches it. Down in the empty box lists the words
+// searched before.
 #include <QLineEdit>
 
 class QCompleter;
@@ -25,6 +26,8 @@ class TSearchBox : public QLineEdit {
     QCompleter* Completer() const { return completer_; }
     // The words offered for the text typed so far.
     QStringList CompletionsFor(const QString& typed) const;
+    // The words searched before, here or in Search word, the last first.
+    QStringList RecentSearches() const;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

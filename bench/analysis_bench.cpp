@@ -2,8 +2,9 @@
 // fixtures repeated), single thread, result written to /dev/null so that the figures
 // show the analyses rather than the disk.
 //
-//   TOLKARA_BENCH_DICT=<container>   the dictionary to use (default: the test lexicon
-//                                    of tests/fixtures/analysis, built in memory)
+//   TOLKARA_BENCH_DICT=<container>   the dictionary to use (default: the Bulgarian
+//                                    dictionary data/dictionary/bg.dict; "test": the
+//                                    test lexicon of tests/fixtures/analysis)
 //   TOLKARA_BENCH_TEXT=<file>        the text to repeat (code page 1251; default: the
 //                                    proverbs); TOLKARA_BENCH_LATIN likewise for the
 //                                    Latin conversion
@@ -47,11 +48,15 @@ Texts& Setup() {
     if (texts.ready || !texts.error.empty())
         return texts;
     const std::string fixtures = std::string(TOLKARA_SOURCE_DIR) + "/tests/fixtures";
-    const char* dict = std::getenv("TOLKARA_BENCH_DICT");
-    bool loaded = dict && *dict
-                      ? LoadContainer(dict, &texts.error)
-                      : LoadLexicon(fixtures + "/analysis/lexicon-tables.txt",
-                                    fixtures + "/analysis/lexicon-entries.txt", &texts.error);
+    // The real dictionary by default: the small test lexicon misses most words of a
+    // real text, and unknown words cost less than found ones.
+    const std::string dict =
+        Env("TOLKARA_BENCH_DICT",
+            (std::string(TOLKARA_SOURCE_DIR) + "/data/dictionary/bg.dict").c_str());
+    bool loaded = dict == "test"
+                      ? LoadLexicon(fixtures + "/analysis/lexicon-tables.txt",
+                                    fixtures + "/analysis/lexicon-entries.txt", &texts.error)
+                      : LoadContainer(dict, &texts.error);
     if (!loaded)
         return texts;
     std::string sample;

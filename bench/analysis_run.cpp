@@ -27,9 +27,10 @@ void Usage(std::FILE* out) {
                  "  --in N, --out N    encodings: 0 none (code page 1251, default), 1 DOS\n"
                  "                     cyrillic, 2 DOS russian, 3 Windows cyrillic, 4 Latin\n"
                  "                     cyrillic, 5 UTF-8\n"
-                 "  --dict FILE        dictionary container to load\n"
+                 "  --dict FILE        dictionary container to load (default: the Bulgarian\n"
+                 "                     dictionary data/dictionary/bg.dict of the source tree)\n"
                  "  --lexicon T E      lexicon tables and entries files to build in memory\n"
-                 "                     (default: the test lexicon of the source tree)\n"
+                 "                     instead\n"
                  "  --prompt           ask about ambiguous and unknown words on the terminal\n"
                  "  --time             print the seconds the analysis took to stderr\n"
                  "  --help             this text\n\n"
@@ -52,11 +53,8 @@ bool ParseInt(const char* text, int low, int high, int& value) {
 int main(int argc, char** argv) {
     int analysis = 0, in = 0, out = 0;
     bool prompt = false, timing = false;
-    std::string dict;
-    std::string tables =
-        std::string(TOLKARA_SOURCE_DIR) + "/tests/fixtures/analysis/lexicon-tables.txt";
-    std::string entries =
-        std::string(TOLKARA_SOURCE_DIR) + "/tests/fixtures/analysis/lexicon-entries.txt";
+    std::string dict = std::string(TOLKARA_SOURCE_DIR) + "/data/dictionary/bg.dict";
+    std::string tables, entries;
     const char* files[2] = {nullptr, nullptr};
     int fileCount = 0;
     for (int i = 1; i < argc; ++i) {
@@ -82,6 +80,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--lexicon" && i + 2 < argc) {
             tables = argv[++i];
             entries = argv[++i];
+            dict.clear();
         } else if (arg == "--prompt") {
             prompt = true;
         } else if (arg == "--time") {

@@ -51,5 +51,6 @@ int RunLookup(const std::vector<std::string>& args);
 int RunList(const std::vector<std::string>& args);
 int RunStats(const std::vector<std::string>& args);
 int RunAnalyze(const std::vector<std::string>& args);
+int RunSuggest(const std::vector<std::string>& args);
 
 }  // namespace tolkara

@@ -2,9 +2,11 @@
 #include <cstdio>
 
 #include "cli/cli_common.h"
+#include "cli/output_format.h"
 #include "cli/terminal_text.h"
 #include "engine/tree_dictionary.h"
 #include "present/dictionary_text.h"
+#include "present/stress_source.h"
 #include "present/word_list.h"
 #include "settings/options.h"
 #include "textutil/cp1251.h"
@@ -30,6 +32,8 @@ const char kHelp[] =
     "      --accent-marks     show stress (when the found-forms display options\n"
     "                         include accents) as a combining acute accent\n"
     "      --no-header        leave out the heading line\n"
+    "      --format FORMAT    text or tsv (both as above), or json: one object\n"
+    "                         with the letter and its words (docs/dict-cli-json.md)\n"
     "\n"
     "Common options:\n"
     "      --dict FILE        use this dictionary container (or folder of blocks)\n"
@@ -45,6 +49,7 @@ const std::vector<OptionSpec>& Specs() {
         {"long", 0, false},
         {"accent-marks", 0, false},
         {"no-header", 0, false},
+        FormatOption(),
     });
     return specs;
 }
@@ -58,6 +63,9 @@ int RunList(const std::vector<std::string>& argv) {
     std::string error;
     if (args.Positional.size() > 1)
         return UsageError(kCommand, "unexpected argument '" + args.Positional[1] + "'");
+    OutputFormat format;
+    if (!ParseFormat(args, format, error))
+        return UsageError(kCommand, error);
     std::string letter;
     if (!args.Positional.empty()) {
         const std::string& arg = args.Positional[0];
@@ -70,7 +78,15 @@ int RunList(const std::vector<std::string>& argv) {
     if (int status = PrepareCommand(kCommand, args, true))
         return status;
     if (letter.empty()) {
-        WriteLine(Cp1251ToUtf8(DictionaryToCaller(WordListLetters())));
+        const std::string letters = DictionaryToCaller(WordListLetters());
+        if (format == OutputFormat::kJson) {
+            std::vector<std::string> items;
+            for (char c : letters)
+                items.push_back(JsonText(std::string(1, c)));
+            WriteLine(JsonObject().Raw("letters", JsonArray(items)).Str());
+        } else {
+            WriteLine(Cp1251ToUtf8(letters));
+        }
         return FinishOutput(kCommand, kExitOk);
     }
 
@@ -97,6 +113,22 @@ int RunList(const std::vector<std::string>& argv) {
         return Report(kCommand,
                       "the dictionary has no words beginning with '" + args.Positional[0] + "'",
                       kExitNotFound);
+    if (format == OutputFormat::kJson) {
+        std::vector<std::string> words;
+        for (const WordListRow& row : rows)
+            words.push_back(JsonObject()
+                                .Raw("word", JsonString(Cp1251LineToTerminal(row.Word, style)))
+                                .Text("grammar", row.Grammar)
+                                .Text("comments", row.Comments)
+                                .Raw("stress_source",
+                                     JsonString(StressSourceName(StressNoteOf(row.Lemma).Source)))
+                                .Str());
+        WriteLine(JsonObject()
+                      .Text("letter", std::string(1, DictionaryLetterToCaller(c)))
+                      .Raw("words", JsonArray(words))
+                      .Str());
+        return FinishOutput(kCommand, kExitOk);
+    }
     if (!args.Has("no-header"))
         WriteLine("Word\tGrammar\tComments");
     for (const WordListRow& row : rows)

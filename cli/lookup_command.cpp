@@ -2,7 +2,10 @@
 #include <cstdio>
 
 #include "cli/cli_common.h"
+#include "cli/lookup_output.h"
+#include "cli/output_format.h"
 #include "cli/terminal_text.h"
+#include "present/query.h"
 #include "present/result_view.h"
 #include "settings/options.h"
 
@@ -16,10 +19,16 @@ const char kHelp[] =
     "\n"
     "Looks each WORD up as the dictionary window does. For every lemma that has a\n"
     "form spelled like the word it prints the title line (\"Paradigm - \" and the\n"
-    "main form with its word description), the found forms (lines starting with\n"
-    "\"* \") and the lemma's generated paradigm (lines starting with two blanks).\n"
-    "Lemmas are separated by an empty line. Stress marks (a combining accent, an\n"
-    "accented vowel, \"|\") in a WORD are ignored.\n"
+    "main form with its word description, then where its stress comes from), the\n"
+    "found forms (lines starting with \"* \") and the lemma's generated paradigm\n"
+    "(lines starting with two blanks). Lemmas are separated by an empty line.\n"
+    "\n"
+    "A WORD of \"-\" reads words from standard input, one a line, and answers each\n"
+    "as it comes (empty lines are skipped). Stress marks (a combining accent, an\n"
+    "accented vowel, \"|\") and blanks around a word are ignored; a word in Latin\n"
+    "letters (kniga, chovek) is read as Cyrillic. A word with \"*\" (any letters) or\n"
+    "\"?\" (one letter) lists the forms of the dictionary that match it (e.g.\n"
+    "'сто*', '*ост'). A word that is not found gets suggestions on standard error.\n"
     "\n"
     "What a line shows comes from the stored display options; these flags\n"
     "override them for both the found forms and the paradigm:\n"
@@ -39,6 +48,13 @@ const char kHelp[] =
     "      --no-paradigm      only the found forms\n"
     "      --accent-marks     show stress as a combining acute accent (U+0301)\n"
     "                         after the vowel instead of \"|\" before it\n"
+    "      --format FORMAT    text (the default), tsv (one line per form: word,\n"
+    "                         lemma, found|paradigm, form, description, rarity,\n"
+    "                         stress source) or json (one object a line per word;\n"
+    "                         docs/dict-cli-json.md)\n"
+    "      --limit N          list at most N forms for a pattern (default 50)\n"
+    "      --suggestions N    at most N suggestions for a word not found (default 5;\n"
+    "                         0 for none)\n"
     "\n"
     "Common options:\n"
     "      --dict FILE        use this dictionary container (or folder of blocks)\n"
@@ -47,8 +63,8 @@ const char kHelp[] =
     "  -h, --help             show this help\n"
     "\n"
     "Exit status: 0 when every word was found, 1 when a word was not found\n"
-    "(\"Word not found\" on standard error), 64 on a bad argument, 66 when the\n"
-    "dictionary cannot be loaded.\n";
+    "(\"Word not found\" on standard error) or a pattern matched nothing, 64 on a bad\n"
+    "argument, 66 when the dictionary cannot be loaded.\n";
 
 const std::vector<OptionSpec>& Specs() {
     static const std::vector<OptionSpec> specs = WithGlobalOptions({
@@ -67,6 +83,9 @@ const std::vector<OptionSpec>& Specs() {
         {"paradigm", 0, false},
         {"no-paradigm", 0, false},
         {"accent-marks", 0, false},
+        FormatOption(),
+        {"limit", 0, true},
+        {"suggestions", 0, true},
     });
     return specs;
 }
@@ -118,53 +137,35 @@ int RunLookup(const std::vector<std::string>& argv) {
     std::string error;
     if (args.Positional.empty())
         return UsageError(kCommand, "no word given");
+    LookupOutput out;
+    if (!ParseFormat(args, out.Format, error))
+        return UsageError(kCommand, error);
+    long limit = 50, suggestions = 5;
+    if (args.Has("limit") && !ParseInteger(args.Value("limit"), 1, 100000, limit))
+        return UsageError(kCommand, "'--limit' needs a number from 1 to 100000");
+    if (args.Has("suggestions") && !ParseInteger(args.Value("suggestions"), 0, 100, suggestions))
+        return UsageError(kCommand, "'--suggestions' needs a number from 0 to 100");
+    out.Limit = static_cast<std::size_t>(limit);
+    out.Suggestions = static_cast<std::size_t>(suggestions);
 
-    // Every word is checked before anything is loaded or printed.
-    std::vector<std::string> words;
+    // The words given on the command line are checked before anything is loaded.
     for (const std::string& arg : args.Positional) {
-        std::string word;
-        if (!TerminalWordToCp1251(arg, word, error))
-            return UsageError(kCommand, "'" + arg + "': " + error);
-        if (word.empty())
-            return UsageError(kCommand, "'" + arg + "': not a word");
-        if (word.size() > 512)
-            return UsageError(kCommand,
-                              "'" + arg.substr(0, 40) + "...': longer than 512 characters");
-        words.push_back(word);
+        Query query;
+        if (arg != "-" && !ParseQuery(arg, query, error))
+            return UsageError(kCommand, "'" + arg.substr(0, 40) + "': " + error);
     }
 
     if (int status = PrepareCommand(kCommand, args, true))
         return status;
     const Options& options = Options::GetInstance();
-    ResultSettings settings;
-    settings.FoundFlags = options.FoundFlags();
-    settings.GeneratedFlags = options.GeneratedFlags();
-    settings.GenerateForms = options.GenerateForms();
-    ApplyFlags(args, settings);
-    const StressStyle style =
-        args.Has("accent-marks") ? StressStyle::kCombiningMark : StressStyle::kBar;
+    out.Settings.FoundFlags = options.FoundFlags();
+    out.Settings.GeneratedFlags = options.GeneratedFlags();
+    out.Settings.GenerateForms = options.GenerateForms();
+    ApplyFlags(args, out.Settings);
+    out.Style = args.Has("accent-marks") ? StressStyle::kCombiningMark : StressStyle::kBar;
 
-    int status = kExitOk;
-    bool first = true;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::vector<LemmaResult> views = LookUpWord(words[i], settings);
-        if (views.empty()) {
-            Report("", "Word not found: " + args.Positional[i], kExitNotFound);
-            status = kExitNotFound;
-            continue;
-        }
-        for (const LemmaResult& view : views) {
-            if (!first)
-                WriteLine("");
-            first = false;
-            WriteLine(Cp1251LineToTerminal(view.DisplayTitle(), style));
-            for (const FormRow& row : view.Found)
-                WriteLine("* " + Cp1251LineToTerminal(row.Line, style));
-            for (const FormRow& row : view.Generated)
-                WriteLine("  " + Cp1251LineToTerminal(row.Line, style));
-        }
-        std::fflush(stdout);
-    }
+    const int status =
+        AnswerWords(args.Positional, [&out](const std::string& word) { return out.Answer(word); });
     return FinishOutput(kCommand, status);
 }
 

@@ -19,6 +19,8 @@ const char kHelp[] =
     "\n"
     "Commands:\n"
     "  lookup WORD...                 the lemmas, found forms and paradigms of words\n"
+    "                                 (\"-\" reads words from standard input)\n"
+    "  suggest WORD...                the words closest to a misspelt word\n"
     "  list [LETTER]                  the alphabetical word list of a letter\n"
     "  stats                          word, form and node counts\n"
     "  analyze TYPE SOURCE DEST       run a text analysis over a file\n"
@@ -41,9 +43,8 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"lookup", tolkara::RunLookup},
-    {"list", tolkara::RunList},
-    {"stats", tolkara::RunStats},
+    {"lookup", tolkara::RunLookup},   {"list", tolkara::RunList},
+    {"stats", tolkara::RunStats},     {"suggest", tolkara::RunSuggest},
     {"analyze", tolkara::RunAnalyze},
 };
 

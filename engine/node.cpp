@@ -3,10 +3,19 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/node_pool.h"
 #include "engine/recurse_info.h"
 #include "engine/tree_dictionary.h"
 
 // ---- Node ------------------------------------------------------------------
+
+void* Node::operator new(std::size_t size) {
+    return tolkara::node_pool::Allocate(size);
+}
+
+void Node::operator delete(void* p, std::size_t size) {
+    tolkara::node_pool::Release(p, size);
+}
 
 void Node::DeleteChain(Node* node) {
     if (!node)
@@ -283,9 +292,18 @@ const FormNode* FormNode::MainFormSelf(RecurseInfo*, bool&) const {
 
 // ---- ChainNode ---------------------------------------------------------------
 
+namespace {
+
+void ReleaseLetters(char* letters) {
+    if (letters)
+        tolkara::node_pool::Release(letters, std::strlen(letters) + 1);
+}
+
+}  // namespace
+
 ChainNode::~ChainNode() {
     DeleteChain(sub_);
-    delete[] letters_;
+    ReleaseLetters(letters_);
 }
 
 void ChainNode::ReleaseLinks(Node*& sub, Node*& next) {
@@ -316,11 +334,13 @@ void ChainNode::SetLetters(const char* letters) {
     std::size_t length = letters ? std::strlen(letters) : 0;
     if (length > kMaxLetters)
         length = kMaxLetters;
-    char* copy = new char[length + 1];
+    // The letters hold no zero byte before their end, so the size of a copy is always
+    // its length plus one, which is what ReleaseLetters gives back.
+    char* copy = static_cast<char*>(tolkara::node_pool::Allocate(length + 1));
     if (length)
         std::memcpy(copy, letters, length);
     copy[length] = 0;
-    delete[] letters_;
+    ReleaseLetters(letters_);
     letters_ = copy;
     TreeChanged();
 }

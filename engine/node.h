@@ -43,6 +43,11 @@ class Node {
     Node& operator=(const Node&) = delete;
     virtual ~Node() { TreeChanged(); }
 
+    // Nodes come from the node pool (engine/node_pool.h): a loaded dictionary is a few
+    // large blocks rather than millions of separate allocations.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
+
     // Changes whenever any child list, sibling chain or letter changes or a node is
     // deleted: the dictionary's search index is trusted only while it is unchanged.
     static unsigned long TreeGeneration() { return s_generation; }

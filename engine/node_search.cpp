@@ -15,8 +15,8 @@ bool Node::SearchChildren(unsigned int index, const Node* first, SearchStruct& s
     const SearchIndexEntry& packed = *search.Index;
     const unsigned char letter = static_cast<unsigned char>(search.Word[search.Pos]);
     bool found = false;
-    for (unsigned int i = index; packed.kind[i] != SearchIndexEntry::kEnd; ++i) {
-        if (packed.kind[i] != SearchIndexEntry::kOther && packed.first[i] != letter)
+    for (unsigned int i = index; packed.node[i]; ++i) {
+        if (packed.first[i] != 0 && packed.first[i] != letter)
             continue;
         bool stop = false;
         if (packed.node[i]->SearchSelf(search, info, stop))
@@ -70,7 +70,9 @@ bool WordNode::SearchSelf(SearchStruct& search, RecurseInfo* info, bool& stop) c
     search.CurrentCommonLength = search.Pos;
     bool found = false;
     if (const Node* endings = GetSubNode(info))
-        found = endings->SearchWord(search, info);
+        found =
+            SearchChildren(TreeDictionary::GetInstance()->GetEndingSearchIndex(ending_, endings),
+                           endings, search, info);
     search.CurrentWord = outerWord;
     search.CurrentCommonLength = outerLength;
     if (search.OnlyWord == this)

@@ -37,9 +37,9 @@ void TreeDictionary::Clear() {
     wordInfo_.FlushAll();
     ResetCounts();
     indexFirst_.clear();
-    indexKind_.clear();
     indexNode_.clear();
-    searchIndex_ = {nullptr, nullptr, nullptr};
+    endingIndex_.clear();
+    searchIndex_ = {nullptr, nullptr};
 }
 
 void TreeDictionary::ResetCounts() {
@@ -116,37 +116,46 @@ int TreeDictionary::ReadFile(DictInputBase& in) {
 
 void TreeDictionary::BuildSearchIndex() {
     indexFirst_.clear();
-    indexKind_.clear();
     indexNode_.clear();
-    searchIndex_ = {nullptr, nullptr, nullptr};
+    endingIndex_.clear();
+    searchIndex_ = {nullptr, nullptr};
     RecurseInfo flat(false);
-    auto indexChildren = [this, &flat](Node* parent, int) {
-        unsigned int start = kNoSearchIndex;
-        Node* first = parent->GetSubNode(&flat);
-        if (first && parent->GetSubNodesCount(&flat) >= kSearchIndexMinChildren) {
-            start = static_cast<unsigned int>(indexKind_.size());
-            for (Node* child = first; child; child = child->GetNextNode(&flat)) {
-                unsigned char letter = 0;
-                unsigned char kind = SearchIndexEntry::kOther;
-                if (child->GetType() == Node::kLetterNode) {
-                    kind = SearchIndexEntry::kLetter;
-                    letter =
-                        static_cast<unsigned char>(static_cast<LetterNode*>(child)->GetLetter());
-                } else if (child->GetType() == Node::kChainNode) {
-                    const char* letters = static_cast<ChainNode*>(child)->GetLetters();
-                    if (letters && letters[0]) {
-                        kind = SearchIndexEntry::kChain;
-                        letter = static_cast<unsigned char>(letters[0]);
-                    }
-                }
-                indexFirst_.push_back(letter);
-                indexKind_.push_back(kind);
-                indexNode_.push_back(child);
+    // Two passes over the trees: the first counts the entries, so that the arrays are
+    // allocated once at their final size (a million lemmas make millions of entries).
+    bool fill = false;
+    std::size_t entries = 0;
+    // Appends the list of `first` and its following siblings, closed by an end entry.
+    auto indexList = [&](Node* first) {
+        for (Node* child = first; child; child = child->GetNextNode(&flat)) {
+            ++entries;
+            if (!fill)
+                continue;
+            // 0 for a node that is always visited (a word or a form node).
+            unsigned char letter = 0;
+            if (child->GetType() == Node::kLetterNode) {
+                letter = static_cast<unsigned char>(static_cast<LetterNode*>(child)->GetLetter());
+            } else if (child->GetType() == Node::kChainNode) {
+                const char* letters = static_cast<ChainNode*>(child)->GetLetters();
+                letter = static_cast<unsigned char>(letters ? letters[0] : 0);
             }
+            indexFirst_.push_back(letter);
+            indexNode_.push_back(child);
+        }
+        ++entries;
+        if (fill) {
             indexFirst_.push_back(0);
-            indexKind_.push_back(SearchIndexEntry::kEnd);
             indexNode_.push_back(nullptr);
         }
+    };
+    auto indexChildren = [&](Node* parent, int) {
+        unsigned int start = kNoSearchIndex;
+        Node* first = parent->GetSubNode(&flat);
+        if (first && first->GetNextNode(&flat)) {
+            start = static_cast<unsigned int>(entries);
+            indexList(first);
+        }
+        if (!fill)
+            return true;
         switch (parent->GetType()) {
             case Node::kRootNode:
             case Node::kNodeWithSub:
@@ -163,16 +172,30 @@ void TreeDictionary::BuildSearchIndex() {
         }
         return true;
     };
-    tolkara::detail::Preorder(root_, &flat, 0, indexChildren);
-    for (unsigned short i = 0; i < endings_.GetCount(); ++i) {
-        if (Node* tree = endings_.Get(i))
-            tolkara::detail::Preorder(tree, &flat, 0, indexChildren);
-    }
-    indexFirst_.shrink_to_fit();
-    indexKind_.shrink_to_fit();
-    indexNode_.shrink_to_fit();
-    if (!indexKind_.empty())
-        searchIndex_ = {indexFirst_.data(), indexKind_.data(), indexNode_.data()};
+    auto pass = [&] {
+        entries = 0;
+        tolkara::detail::Preorder(root_, &flat, 0, indexChildren);
+        // The top level of an ending tree has no parent node to hold its list: the
+        // lists are kept by entry number.
+        for (unsigned short i = 0; i < endings_.GetCount(); ++i) {
+            if (Node* tree = endings_.Get(i)) {
+                if (fill)
+                    endingIndex_[i] = static_cast<unsigned int>(entries);
+                indexList(tree);
+                tolkara::detail::Preorder(tree, &flat, 0, indexChildren);
+            }
+        }
+    };
+    pass();
+    indexFirst_ = std::vector<unsigned char>();
+    indexNode_ = std::vector<const Node*>();
+    indexFirst_.reserve(entries);
+    indexNode_.reserve(entries);
+    endingIndex_.assign(endings_.GetCount(), kNoSearchIndex);
+    fill = true;
+    pass();
+    if (!indexNode_.empty())
+        searchIndex_ = {indexFirst_.data(), indexNode_.data()};
     searchIndexGeneration_ = Node::TreeGeneration();
 }
 
@@ -269,7 +292,7 @@ bool TreeDictionary::SearchWord(SearchStruct& search, bool translate) {
     }
     search.Decapitalize(alphabetBase_);
     search.Pos = 0;
-    search.Index = searchIndexGeneration_ == Node::TreeGeneration() && searchIndex_.kind
+    search.Index = searchIndexGeneration_ == Node::TreeGeneration() && searchIndex_.node
                        ? &searchIndex_
                        : nullptr;
     RecurseInfo info(true);

@@ -54,6 +54,13 @@ class TreeDictionary {
     // builder may call it. Any later change of a tree makes searches ignore it (they
     // stay correct, only slower) until it is built again.
     void BuildSearchIndex();
+    // The packed top list of ending tree `entry` whose first node is `first`;
+    // kNoSearchIndex when there is none (or the table has changed since).
+    unsigned int GetEndingSearchIndex(unsigned short entry, const Node* first) const {
+        if (entry >= endingIndex_.size() || endingIndex_[entry] == kNoSearchIndex)
+            return kNoSearchIndex;
+        return indexNode_[endingIndex_[entry]] == first ? endingIndex_[entry] : kNoSearchIndex;
+    }
 
     // Pre-order number of a node among the nodes of the type (kNode: all types) in the
     // expanded word tree, the root being node 0; -1 when the node is not in it.
@@ -145,8 +152,8 @@ class TreeDictionary {
     unsigned char callerBase_ = 0xC0;
     Indicator* indicator_ = nullptr;
     std::vector<unsigned char> indexFirst_;
-    std::vector<unsigned char> indexKind_;
     std::vector<const Node*> indexNode_;
-    SearchIndexEntry searchIndex_ = {nullptr, nullptr, nullptr};
+    std::vector<unsigned int> endingIndex_;  // the packed top list of each ending tree
+    SearchIndexEntry searchIndex_ = {nullptr, nullptr};
     unsigned long searchIndexGeneration_ = 0;
 };

@@ -1,7 +1,9 @@
 #include "present/query.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include "present/frequency_rank.h"
 #include "textio/latin_cyr.h"
 #include "textutil/cp1251.h"
 #include "textutil/string_array.h"
@@ -13,7 +15,7 @@ namespace {
 constexpr std::uint32_t kCombiningGrave = 0x0300;
 constexpr std::uint32_t kCombiningAcute = 0x0301;
 // Longer words are not words: the engine's lines hold 512 characters.
-constexpr std::size_t kMaxQuery = 256;
+constexpr std::size_t kMaxQuery = 512;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
@@ -89,9 +91,16 @@ bool ParseQuery(std::string_view utf8, Query& query, std::string& error) {
                 break;
         }
         const int byte = UnicodeToCp1251(cp);
-        if (byte < 0 || cp == Utf8Decoder::kReplacement) {
-            error = cp == Utf8Decoder::kReplacement ? "not valid UTF-8"
-                                                    : "a character that is not in Windows Cyrillic";
+        if (cp == Utf8Decoder::kReplacement) {
+            error = "not valid UTF-8";
+            return false;
+        }
+        if (byte < 0) {
+            std::string character;
+            AppendUtf8(character, cp);
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
+            error = "the character '" + character + "' (" + code + ") is not in code page 1251";
             return false;
         }
         text.push_back(static_cast<char>(byte));
@@ -116,20 +125,27 @@ bool ParseQueryCp1251(std::string_view cp1251, Query& query, std::string& error)
 
 std::vector<LemmaResult> FindQuery(const Query& query, const ResultSettings& settings,
                                    std::string* word) {
-    std::vector<LemmaResult> results;
+    // Of the readings that are words of the dictionary, the most common one: a Latin
+    // "sam" is far more often съм than сам.
+    std::vector<LemmaResult> best;
+    std::uint32_t bestRank = 0;
     for (const std::string& reading : query.Readings) {
-        for (LemmaResult& result : LookUpWord(reading, settings)) {
-            const bool seen =
-                std::any_of(results.begin(), results.end(),
-                            [&](const LemmaResult& r) { return r.Lemma == result.Lemma; });
-            if (seen)
-                continue;
-            if (results.empty() && word)
+        std::vector<LemmaResult> results = LookUpWord(reading, settings);
+        if (results.empty())
+            continue;
+        std::string small = reading;
+        Decapitalize(small.data(), 0xC0);
+        const std::uint32_t rank = FrequencyRank(small);
+        if (best.empty() || rank < bestRank) {
+            best = std::move(results);
+            bestRank = rank;
+            if (word)
                 *word = reading;
-            results.push_back(std::move(result));
         }
+        if (!query.Latin)
+            break;
     }
-    return results;
+    return best;
 }
 
 }  // namespace tolkara

@@ -25,9 +25,10 @@ bool ParseQuery(std::string_view utf8, Query& query, std::string& error);
 // The same for code page 1251 text (the desktop program's search box).
 bool ParseQueryCp1251(std::string_view cp1251, Query& query, std::string& error);
 
-// Looks up each reading of a word query in turn and presents every lemma found, each
-// once, in the order found; empty when none of the readings is a word of the
-// dictionary. `word` tells which reading was found (the first one found).
+// Looks up the query and presents every lemma found, in the order found; empty when
+// no reading is a word of the dictionary. Of several readings of a Latin word that
+// are words, the most frequent one is taken (the first of equally frequent ones);
+// `word` tells which.
 std::vector<LemmaResult> FindQuery(const Query& query, const ResultSettings& settings,
                                    std::string* word = nullptr);
 

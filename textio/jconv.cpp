@@ -109,21 +109,46 @@ void JConv::MakeMap() const {
     mapReady_ = true;
 }
 
+namespace {
+
+// The UTF-8 spelling of each code page 1251 byte from 0x80 on: its length, then its
+// bytes (every such character lies below U+10000: two or three bytes).
+struct Utf8Table {
+    char bytes[128][4];
+    Utf8Table() {
+        for (int c = 0x80; c < 0x100; ++c) {
+            const std::uint32_t cp = tolkara::Cp1251ToUnicode(static_cast<unsigned char>(c));
+            char* out = bytes[c - 0x80];
+            int n = 1;
+            if (cp < 0x800) {
+                out[n++] = static_cast<char>(0xC0 | (cp >> 6));
+            } else {
+                out[n++] = static_cast<char>(0xE0 | (cp >> 12));
+                out[n++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            }
+            out[n++] = static_cast<char>(0x80 | (cp & 0x3F));
+            out[0] = static_cast<char>(n - 1);
+        }
+    }
+};
+
+const Utf8Table& Utf8Spellings() {
+    static const Utf8Table table;
+    return table;
+}
+
+}  // namespace
+
 int JConv::Encode(unsigned char c, char* out) const {
     if (OutType != UTF8 || c < 0x80) {
         out[0] = static_cast<char>(c);
         return 1;
     }
-    // Every code page 1251 character lies below U+10000: two or three bytes.
-    std::uint32_t cp = tolkara::Cp1251ToUnicode(c);
-    int n = 0;
-    if (cp < 0x800) {
-        out[n++] = static_cast<char>(0xC0 | (cp >> 6));
-    } else {
-        out[n++] = static_cast<char>(0xE0 | (cp >> 12));
-        out[n++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    }
-    out[n++] = static_cast<char>(0x80 | (cp & 0x3F));
+    const char* spelled = Utf8Spellings().bytes[c - 0x80];
+    const int n = spelled[0];
+    out[0] = spelled[1];
+    out[1] = spelled[2];
+    out[2] = spelled[3];
     return n;
 }
 

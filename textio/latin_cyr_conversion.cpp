@@ -26,21 +26,32 @@ short LatinCyrConverter::AnalyzeWord(PreviewBuffer* preview, UserDictionary* dic
                                      const char* latin, JConv& out) {
     if (!latin)
         return 0;
-    // Each reading, in table order, is searched as it is spelled; nothing else needs
-    // the readings, so they are not kept.
+    // Each reading, in table order, is searched as it is spelled. A word met again in
+    // the run is not read again: its known readings are kept.
     AmbigousWordInfo info(latin, nullptr);
-    TreeDictionary* engine = TreeDictionary::GetInstance();
-    // Readings that differ only in case are found as the same word: it is offered once.
-    ForEachReading(latin, [&info, engine](const char* reading) {
-        SearchStruct search(reading, SearchFlags(), nullptr);
-        if (!engine->SearchWord(search, true))
-            return;
-        for (unsigned short i = 0; i < info.Suggestions.GetCount(); ++i) {
-            if (std::strcmp(info.Suggestions[i]->Text, search.Word) == 0)
+    key_.assign(latin);
+    const std::vector<std::string>* kept = known_.Find(key_);
+    if (!kept) {
+        std::vector<std::string> readings;
+        std::size_t bytes = 0;
+        TreeDictionary* engine = TreeDictionary::GetInstance();
+        // Readings that differ only in case are found as the same word: it is offered
+        // once.
+        ForEachReading(latin, [&readings, &bytes, engine](const char* reading) {
+            SearchStruct search(reading, SearchFlags(), nullptr);
+            if (!engine->SearchWord(search, true))
                 return;
-        }
-        info.AddSuggestion(search.Word, nullptr, nullptr);
-    });
+            for (const std::string& known : readings) {
+                if (known == search.Word)
+                    return;
+            }
+            readings.emplace_back(search.Word);
+            bytes += sizeof(std::string) + readings.back().capacity();
+        });
+        kept = &known_.Keep(key_, std::move(readings), bytes);
+    }
+    for (const std::string& reading : *kept)
+        info.AddSuggestion(reading.c_str(), nullptr, nullptr);
 
     unsigned short n = info.Suggestions.GetCount();
     if (PromptUnknownWords && n != 1) {
@@ -84,6 +95,7 @@ void LatinCyrConverter::FinishWord(const char* word, PreviewBuffer& preview,
 void LatinCyrConverter::Convert(tolkara::SourceReader& reader, JConv& output, std::int64_t size,
                                 Indicator* indicator) {
     Total = Found = Unknown = 0;
+    known_.Clear();
     UserDictionary dictionary;
     PreviewBuffer preview(255);
     char word[kMaxLatinWordLength + 1] = {};

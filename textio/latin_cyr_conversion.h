@@ -6,8 +6,11 @@
 // This is the working part of the Latin conversion analysis; the analysis class
 // (settings, options dialog, the files of a run) hands its run to Convert.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "textio/jconv.h"
+#include "textutil/word_memo.h"
 
 class Indicator;
 class PreviewBuffer;
@@ -42,6 +45,10 @@ class LatinCyrConverter {
     unsigned long Unknown = 0;
 
   private:
+    // The known readings of each Latin word of this converter's run, in table order.
+    tolkara::WordMemo<std::vector<std::string>> known_;
+    std::string key_;
+
     void FinishWord(const char* word, PreviewBuffer& preview, UserDictionary& dictionary,
                     JConv& out);
 };

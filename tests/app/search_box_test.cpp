@@ -3,10 +3,13 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 
 #include "app/app_resources.h"
+#include "app/input_word_dialog.h"
+#include "app/mem_combo_box.h"
 #include "app/search_box.h"
 #include "dictionary_app_fixture.h"
 
@@ -39,8 +42,9 @@ class SearchBoxTest : public QObject {
         QCOMPARE(app_.ResultLists().size(), 1);
         QCOMPARE(app_.ResultChildren()[0]->windowTitle(), U("Paradigm - дума : съществително"));
         QCOMPARE(app_.Rows(app_.ResultLists()[0], 0).value(0), U("д|умата"));
-        // The text stays, selected, so that the next word replaces it.
+        // The text stays, selected and with the focus, so that the next word replaces it.
         QCOMPARE(box->selectedText(), U("думата"));
+        QVERIFY(box->hasFocus());
         tolkara::test::TypeText(box, U("дом"));
         QCOMPARE(box->text(), U("дом"));
         // Esc clears without searching.
@@ -145,12 +149,40 @@ class SearchBoxTest : public QObject {
         box->clear();
         tolkara::test::TypeText(box, U("дума"));
         QTRY_VERIFY(popup->isVisible());
+        QSignalSpy searches(box, &QLineEdit::returnPressed);
         QTest::keyClick(popup, Qt::Key_Down);
         QTest::keyClick(popup, Qt::Key_Down);
         QTest::keyClick(popup, Qt::Key_Return);
+        QCOMPARE(searches.count(), 1);
         QCOMPARE(box->text(), U("думата"));
         QCOMPARE(app_.ResultLists().size(), 1);
         QCOMPARE(app_.Rows(app_.ResultLists()[0], 0).value(0), U("д|умата"));
+        // A click on a completion searches it too.
+        box->clear();
+        tolkara::test::TypeText(box, U("ко"));
+        QTRY_VERIFY(popup->isVisible());
+        const QModelIndex kosi = popup->model()->index(1, 0);
+        QCOMPARE(kosi.data().toString(), U("коси"));
+        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(kosi).center());
+        QCOMPARE(box->text(), U("коси"));
+        QCOMPARE(app_.ResultLists().size(), 3);
+    }
+
+    void wordsSearchedBeforeAreOfferedOnDown() {
+        app_.Start();
+        Search(U("думата"));
+        Search(U("дом"));
+        Search(U("думата"));  // already there: keeps its place
+        TSearchBox* box = Box();
+        QTest::keyClick(box, Qt::Key_Escape);
+        QTest::keyClick(box, Qt::Key_Down);
+        QTRY_VERIFY(box->Completer()->popup()->isVisible());
+        QCOMPARE(Offered(box), (QStringList{U("дом"), U("думата")}));
+        // The Search word dialog offers them too.
+        char buffer[513] = "";
+        TInputWordDialog dialog(nullptr, buffer, 512);
+        QCOMPARE(dialog.ComboBox()->count(), 2);
+        QCOMPARE(dialog.ComboBox()->itemText(0), U("дом"));
     }
 
     void latinLettersAndStressMarksAreUnderstood() {

@@ -147,7 +147,7 @@ TEST_F(CliTest, WordNotFound) {
     RunResult r = DevCli({"lookup", "дума"});
     EXPECT_EQ(r.Status, 1);
     EXPECT_EQ(r.Out, "");
-    EXPECT_EQ(r.Err, "dict-cli: Word not found: дума\n");
+    EXPECT_EQ(r.Err, "dict-cli: Word not found: дума\nSuggestions: да\n");
     // The words that are found are still shown; the status tells of the missing one.
     r = DevCli({"lookup", "--no-paradigm", "дума", "добре"});
     EXPECT_EQ(r.Status, 1);

@@ -10,13 +10,11 @@
 #include <vector>
 
 #include "analysis/group_freq_analyzer.h"
-#include "dictstore/block_provider.h"
-#include "dictstore/dict_input_buf.h"
-#include "dictstore/dictionary_loader.h"
 #include "engine/make_info.h"
 #include "engine/search_struct.h"
 #include "engine/tree_dictionary.h"
 #include "tests/analysis/test_support.h"
+#include "tests/data/committed_dictionary.h"
 #include "textutil/cp1251.h"
 
 namespace {
@@ -29,17 +27,7 @@ TreeDictionary& Dict() {
 
 class BgDictionary : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        const std::string path = std::string(TOLKARA_SOURCE_DIR) + "/data/dictionary/bg.dict";
-        tolkara::ContainerFileProvider file(path);
-        ASSERT_TRUE(file.IsOpen()) << file.GetErrorText();
-        Dict().Clear();
-        Dict().SetCallerAlphabetBase(0xC0);
-        tolkara::DictionaryLoader loader(file);
-        ASSERT_TRUE(loader.Open(nullptr)) << loader.GetErrorText();
-        Dict().ReadFile(*loader.GetStream());
-        ASSERT_TRUE(loader.Finish()) << loader.GetErrorText();
-    }
+    static void SetUpTestSuite() { LoadCommittedDictionary(); }
     static void TearDownTestSuite() { Dict().Clear(); }
 
     // Every reading of a word as "form : word description, form description" with the
@@ -82,10 +70,10 @@ class BgDictionary : public ::testing::Test {
 
 // The figures data/README.md gives for the committed container.
 TEST_F(BgDictionary, HasTheDocumentedCounts) {
-    EXPECT_EQ(Dict().GetAllNodesCount(Node::kWordNode), 66461);
-    EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 1067966);
-    EXPECT_EQ(Dict().GetNodesCount(), 141220);
-    EXPECT_EQ(Dict().GetEndNodesCount(), 41543);
+    EXPECT_EQ(Dict().GetAllNodesCount(Node::kWordNode), 66389);
+    EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 1035448);
+    EXPECT_EQ(Dict().GetNodesCount(), 141009);
+    EXPECT_EQ(Dict().GetEndNodesCount(), 55085);
     EXPECT_EQ(Dict().GetWordDescriptions().GetCount(), 29);
     // The vowel set of the alphabet: а ъ о у е и ю я э ы and their capitals.
     EXPECT_EQ(tolkara::Cp1251ToUtf8(Dict().GetVowels()).size(), 40u);
@@ -144,6 +132,43 @@ TEST_F(BgDictionary, CodesAndWordInformation) {
     SearchStruct noun(tolkara::Utf8ToCp1251("стол").c_str(), SearchFlags{});
     ASSERT_TRUE(Dict().SearchWord(noun, true));
     EXPECT_FALSE(noun.GetWordNode(0)->IsCapital());
+}
+
+// What the checked tables and the rules after the assembly leave out or add, which the
+// gold forms (rows that must be there) cannot show.
+TEST_F(BgDictionary, NoInventedFormsAndTheAspectOfVerbs) {
+    auto codesOf = [](const char* word) {
+        std::string all;
+        for (const std::string& c : Codes(word))
+            all += c.substr(0, c.rfind('/')) + " ";
+        return all;
+    };
+    // person nouns have no count form; the vocative рече of the noun река does not exist
+    EXPECT_EQ(codesOf("студента"), "Снм/Снмеч ");
+    EXPECT_EQ(codesOf("рече").find("Снжз"), std::string::npos) << codesOf("рече");
+    // най is a particle, not the imperative of a verb нам
+    EXPECT_EQ(codesOf("най"), "Ц/Нф ");
+    // perfective verbs, checked or by the prefix rule, have no gerund or present participle
+    for (const char* word : {"вземейки", "дойдейки", "напишейки", "напишещ"})
+        EXPECT_TRUE(Lookup(word).empty()) << word;
+    EXPECT_FALSE(Lookup("пишейки").empty());
+    struct Aspect {
+        const char* verb;
+        const char* info;
+    } aspects[] = {{"взема", "свършен вид, проверено"},
+                   {"чета", "несвършен вид, проверено"},
+                   {"напиша", "свършен вид, по представката"},
+                   {"прочитам", "несвършен вид, по наставката"}};
+    for (const Aspect& a : aspects) {
+        SearchStruct search(tolkara::Utf8ToCp1251(a.verb).c_str(), SearchFlags{});
+        ASSERT_TRUE(Dict().SearchWord(search, true)) << a.verb;
+        std::string info;
+        for (unsigned short i = 0; i < search.Results.GetCount(); ++i)  // the verb's own lemma
+            if (const char* g = Dict().GetWordInfo('G', search.GetWordNode(i)))
+                if (search.GetFormNode(i)->IsMainForm())
+                    info = tolkara::Cp1251ToUtf8(g);
+        EXPECT_EQ(info, a.info) << a.verb;
+    }
 }
 
 // The report of the word group frequency analysis as label -> count.

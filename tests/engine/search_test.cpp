@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -240,5 +241,24 @@ TEST(SearchIndex, PackedChildListsGiveTheSameResults) {
     // A change of the tree makes searches ignore the index; they stay right.
     Dict().GetRoot()->AddWord(Utf8ToCp1251("ааааа").c_str(), &flat);
     EXPECT_EQ(runAll(flagSets[0]), plain[0]);
+    tolkara::test::ResetEngine();
+}
+
+TEST(SearchIndex, AnEndingTreeReplacedAfterPackingIsSearchedAsItIsNow) {
+    tolkara::test::ResetEngine();
+    AddLemma(Utf8ToCp1251("д"), {Form("а", 1, true), Form("и", 2)}, 0);
+    Dict().BuildSearchIndex();
+    auto found = [](const char* word) {
+        SearchStruct search(Utf8ToCp1251(word).c_str(), SearchFlags{});
+        return Dict().SearchWord(search, false);
+    };
+    EXPECT_TRUE(found("да"));
+    // The old tree stays alive and no link changes: only the table entry is new.
+    std::unique_ptr<Node> old(Dict().GetEndingTable().DetachLast());
+    FormNode* bare = new FormNode();
+    bare->SetMainForm(true);
+    Dict().GetEndingTable().Add(bare);
+    EXPECT_TRUE(found("д"));
+    EXPECT_FALSE(found("да"));
     tolkara::test::ResetEngine();
 }

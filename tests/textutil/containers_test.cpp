@@ -8,6 +8,7 @@
 #include "textutil/my_stack.h"
 #include "textutil/string_array.h"
 #include "textutil/word_array.h"
+#include "textutil/word_memo.h"
 
 namespace {
 
@@ -186,4 +187,30 @@ TEST(WordStruct, CompareCopyAndSwap) {
     c.Swap(x);
     EXPECT_STREQ(c.GetWord(), "abc");
     EXPECT_STREQ(x.GetWord(), "abd");
+}
+
+// A run's memo keeps what was worked out for each word until it is full; past its limit
+// a new word's value is still handed back, but not kept.
+TEST(WordMemo, KeepsUntilFullAndForgetsOnClear) {
+    tolkara::WordMemo<std::string> memo(1000);
+    EXPECT_EQ(memo.Find("a"), nullptr);
+    EXPECT_EQ(memo.Keep("a", "first", 5), "first");
+    ASSERT_NE(memo.Find("a"), nullptr);
+    EXPECT_EQ(*memo.Find("a"), "first");
+    EXPECT_EQ(memo.Keep("big", "value", 2000), "value");  // beyond the limit
+    EXPECT_EQ(memo.Find("big"), nullptr);
+    EXPECT_EQ(memo.Size(), 1u);
+    int kept = 0;
+    for (int i = 0; i < 100; ++i) {
+        const std::string word = "w" + std::to_string(i);
+        memo.Keep(word, "x", 0);
+        kept += memo.Find(word) ? 1 : 0;
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, 100);
+    memo.Clear();
+    EXPECT_EQ(memo.Size(), 0u);
+    EXPECT_EQ(memo.Find("a"), nullptr);
+    EXPECT_EQ(memo.Keep("big", "value", 500), "value");
+    EXPECT_NE(memo.Find("big"), nullptr);
 }

@@ -18,7 +18,9 @@ from collections import Counter, defaultdict
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import checked_morphology  # noqa: E402
 import closed_class  # noqa: E402
+import corrections  # noqa: E402
 import descriptions as D  # noqa: E402
 import hunspell_dic  # noqa: E402
 import paradigms as P  # noqa: E402
@@ -29,7 +31,8 @@ FORM_ORDER = {c: i for i, (c, _, _) in enumerate(D.FORM)}
 
 
 class Lemma:
-    __slots__ = ("head", "wcode", "cls", "forms", "cap", "stress", "stress_src", "conj", "checked")
+    __slots__ = ("head", "wcode", "cls", "forms", "cap", "stress", "stress_src", "conj", "checked",
+                 "morph_checked", "aspect", "aspect_how")
 
     def __init__(self, head, wcode, cls, forms, cap=False, conj=0):
         self.head = head
@@ -41,10 +44,40 @@ class Lemma:
         self.stress_src = None  # "checked", "dict" or "guess"
         self.conj = conj
         self.checked = None  # the row of a checked stress table
+        self.morph_checked = False  # from a hand-checked morphology table
+        self.aspect = None  # св, нсв or дв for verbs
+        self.aspect_how = None  # a key of descriptions.ASPECT_HOW
 
     @property
     def pos(self):
         return (self.wcode or "Х")[0]
+
+
+def inflection_class(wcode, head):
+    """The paradigms.py class whose stress rules fit a checked lemma."""
+    if wcode in ("Г1", "Г2", "Г3"):
+        return "verb" + wcode[1]
+    if wcode in ("П", "Чр"):
+        return "adj"
+    if wcode.startswith("С") and not wcode.startswith("С_"):
+        g, last = wcode[2], head[-1]
+        if g == "с":
+            return "noun_n"
+        if last in "ая":
+            return "noun_%s_a" % ("f" if g == "ж" else "m")
+        if g == "ж":
+            return "noun_f_cons"
+        return "noun_m_vowel" if last in "оеиу" else "noun_m"
+    return "closed" if wcode[0] in "МЧГ" else "checked"
+
+
+def checked_lemma(c):
+    lem = Lemma(c.head, c.wcode, inflection_class(c.wcode, c.head), list(c.forms),
+                c.head[0].isupper(), c.conj)
+    lem.morph_checked = True
+    if c.aspect:
+        lem.aspect, lem.aspect_how = c.aspect, "checked"
+    return lem
 
 
 def log(msg):
@@ -59,7 +92,7 @@ def proper_gender(w):
     return "м"
 
 
-def build(dic_path, aff_path, stressed_path, checked_paths=()):
+def build(dic_path, aff_path, stressed_path, checked_paths=(), checked_dir=None):
     t0 = time.time()
     rules = hunspell_dic.read_aff(aff_path)
     dic = hunspell_dic.read_dic(dic_path)
@@ -239,6 +272,9 @@ def build(dic_path, aff_path, stressed_path, checked_paths=()):
             lemmas.append(Lemma(w, "Х", "single", [(w, "Нф", None)]))
             stats["single word of unknown part of speech"] += 1
     log("%d lemmas after the loose stems (%.1fs)" % (len(lemmas), time.time() - t0))
+    checked, removed = checked_morphology.load(checked_dir) if checked_dir else ([], {})
+    lemmas = corrections.apply(lemmas, checked, removed, checked_lemma, stats)
+    log("%d lemmas after the checked tables (%d checked)" % (len(lemmas), len(checked)))
 
     stress_report = assign_stress(lemmas, stats, stressed_path, checked_paths)
     return lemmas, stats, all_forms, stress_report
@@ -292,6 +328,8 @@ def entries_text(lemmas, stats):
         fields = ["L", lem.head, lem.wcode or "-"]
         if lem.cap:
             fields.append("cap")
+        if lem.aspect:
+            fields.append("G:%s, %s" % (D.ASPECT_TEXT[lem.aspect], D.ASPECT_HOW[lem.aspect_how]))
         if lem.stress_src == "checked":
             fields.append("I:" + D.INFO_CHECKED)
         elif lem.stress_src == "dict":
@@ -342,8 +380,8 @@ def main():
     checked = sorted(glob.glob(os.path.join(args.checked, "stress-*.tsv")))
     try:
         lemmas, stats, all_forms, stress_report = build(args.hunspell + ".dic", args.hunspell + ".aff",
-                                                        stressed_path, checked)
-    except ValueError as e:
+                                                        stressed_path, checked, args.checked)
+    except (ValueError, checked_morphology.T.TableError) as e:
         sys.exit("build_lexicon: %s" % e)
     t0 = time.time()
     text, per_class = entries_text(lemmas, stats)

@@ -88,6 +88,11 @@ AGREE = [
 ]
 for a, s, l in AGREE:
     _f("П" + a, s, l)
+# the degrees of comparison: по- and най- before every agreement form
+DEGREES = [("ср", "сравн.ст.", "сравнителна степен"), ("пр", "превъзх.ст.", "превъзходна степен")]
+for d, ds, dl in DEGREES:
+    for a, s, l in AGREE:
+        _f("П" + d + a, ds + ", " + s, dl + ", " + l)
 
 # verbs: finite forms "Гд" + tense + person + number
 TENSES = [("с", "сег.вр.", "сегашно време"), ("а", "мин.св.вр.", "минало свършено време (аорист)"),
@@ -98,6 +103,11 @@ for t, ts, tl in TENSES:
     for n, ns, nl in NUMBERS:
         for pe, ps, pl in PERSONS:
             _f("Гд" + t + pe + n, ts + ", " + ps + " " + ns, tl + ", " + pl + ", " + nl)
+# the auxiliary of the conditional mood (бих, би ...)
+for n, ns, nl in NUMBERS:
+    for pe, ps, pl in PERSONS:
+        _f("Гу" + pe + n, "усл.накл., " + ps + " " + ns,
+           "условно наклонение (спомагателен глагол), " + pl + ", " + nl)
 _f("Гпов2е", "повел. накл., ед.ч.", "повелително наклонение, единствено число")
 _f("Гпов2м", "повел. накл., мн.ч.", "повелително наклонение, множествено число")
 # participles "Гп" + kind + agreement
@@ -123,13 +133,26 @@ PRONOUN_FORMS = [
 for c, s, l in PRONOUN_FORMS:
     _f(c, s, l)
 _f("Мпк", "кратка форма", "кратка притежателна форма")
-# numerals: the personal (masculine) forms of cardinals
+# numerals: cardinals without and with the article, and their personal (masculine) forms
+_f("Чн", "бр.числ.", "бройно числително, нечленувано")
+_f("Чч", "бр.числ., членувано", "бройно числително, членувано")
+_f("Чм", "м.р.", "бройно числително, мъжки род, нечленувано")
+_f("Чмч", "м.р., членувано", "бройно числително, мъжки род, членувано")
+_f("Чж", "ж.р. и ср.р.", "бройно числително, женски и среден род, нечленувано")
+_f("Чжч", "ж.р. и ср.р., членувано", "бройно числително, женски и среден род, членувано")
 _f("Члн", "мъжколична форма", "мъжколична форма")
 _f("Члч", "мъжколична форма, членувано", "мъжколична форма, членувано")
 # uninflected words
 _f("Нф", "неизм.", "неизменяема форма")
+_f("Нср", "сравн.ст.", "сравнителна степен")
+_f("Нпр", "превъзх.ст.", "превъзходна степен")
 
 RARITY = []  # no open source marks rarity; the table stays empty
+
+# word information G: the aspect of a verb and how it was decided
+ASPECT_TEXT = {"св": "свършен вид", "нсв": "несвършен вид", "дв": "двувидов"}
+ASPECT_HOW = {"checked": "проверено", "prefix": "по представката", "suffix": "по наставката",
+              "stem": "по основата"}
 
 # where a lemma's stress comes from (its word information "I")
 INFO_CHECKED = "ударение проверено"

@@ -1,0 +1,118 @@
+#include "engine/node_pool.h"
+
+#include <new>
+#include <vector>
+
+// Under AddressSanitizer a free slot and the unused rest of a block are poisoned, so
+// that a node used after it was deleted is still reported.
+#if defined(__SANITIZE_ADDRESS__)
+#define TOLKARA_NODE_POOL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TOLKARA_NODE_POOL_ASAN 1
+#endif
+#endif
+#ifdef TOLKARA_NODE_POOL_ASAN
+#include <sanitizer/asan_interface.h>
+#define TOLKARA_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
+#define TOLKARA_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
+#else
+#define TOLKARA_POISON(p, n) ((void)(p), (void)(n))
+#define TOLKARA_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
+namespace tolkara::node_pool {
+namespace {
+
+constexpr std::size_t kAlign = 8;
+constexpr std::size_t kLargest = 256;
+constexpr std::size_t kClasses = kLargest / kAlign;
+constexpr std::size_t kBlockBytes = 1 << 20;
+
+struct FreeSlot {
+    FreeSlot* next;
+};
+
+struct Pool {
+    std::vector<char*> blocks;
+    char* cursor = nullptr;
+    char* end = nullptr;
+    FreeSlot* free[kClasses] = {};
+    std::size_t live = 0;
+
+    void ReleaseAll() {
+        for (char* block : blocks) {
+            TOLKARA_UNPOISON(block, kBlockBytes);
+            ::operator delete(block);
+        }
+        blocks.clear();
+        cursor = end = nullptr;
+        for (FreeSlot*& slot : free)
+            slot = nullptr;
+    }
+    ~Pool() { ReleaseAll(); }
+};
+
+Pool& ThePool() {
+    // Never destroyed: nodes of static trees may be released after other statics.
+    static Pool* pool = new Pool();
+    return *pool;
+}
+
+std::size_t Rounded(std::size_t size) {
+    return size == 0 ? kAlign : (size + kAlign - 1) / kAlign * kAlign;
+}
+
+}  // namespace
+
+void* Allocate(std::size_t size) {
+    const std::size_t rounded = Rounded(size);
+    if (rounded <= kLargest) {
+        Pool& pool = ThePool();
+        FreeSlot*& head = pool.free[rounded / kAlign - 1];
+        ++pool.live;
+        if (head) {
+            FreeSlot* slot = head;
+            TOLKARA_UNPOISON(slot, rounded);
+            head = slot->next;
+            return slot;
+        }
+        if (static_cast<std::size_t>(pool.end - pool.cursor) < rounded) {
+            // The tail of the old block is left unused (at most kLargest bytes).
+            char* block = static_cast<char*>(::operator new(kBlockBytes));
+            TOLKARA_POISON(block, kBlockBytes);
+            pool.blocks.push_back(block);
+            pool.cursor = block;
+            pool.end = block + kBlockBytes;
+        }
+        void* p = pool.cursor;
+        TOLKARA_UNPOISON(p, rounded);
+        pool.cursor += rounded;
+        return p;
+    }
+    return ::operator new(size);
+}
+
+void Release(void* p, std::size_t size) {
+    if (!p)
+        return;
+    const std::size_t rounded = Rounded(size);
+    if (rounded <= kLargest) {
+        Pool& pool = ThePool();
+        FreeSlot* slot = static_cast<FreeSlot*>(p);
+        FreeSlot*& head = pool.free[rounded / kAlign - 1];
+        slot->next = head;
+        head = slot;
+        TOLKARA_POISON(slot, rounded);
+        if (--pool.live == 0)
+            pool.ReleaseAll();
+        return;
+    }
+    ::operator delete(p);
+}
+
+std::size_t BlockBytes() {
+    return ThePool().blocks.size() * kBlockBytes;
+}
+
+}  // namespace tolkara::node_pool

@@ -1,0 +1,111 @@
+"""What follows the hunspell assembly: the checked morphology replaces the lemmas it
+describes, and rules mend what the assembly cannot know (aspect, the gender of
+proper names, vocatives and count forms of persons, forms left on their own)."""
+
+from collections import Counter
+
+import aspect as A
+
+PERFECTIVE_ONLY = ("Гпд", "Гдееп")  # present active participles and gerunds
+
+
+def proper_gender_by_rule(head):
+    """The gender of a proper name no list gives: surnames in -ски/-цки and -ов/-ев/-ин
+    are masculine, their feminines feminine; other names by the ending (-о and -е are
+    masculine given names, but -ово/-ево/-ище are neuter places)."""
+    low = head.lower()
+    if low.endswith(("ски", "цки", "зки", "ов", "ев", "ин")):
+        return "м"
+    if low.endswith(("ска", "цка", "зка", "ова", "ева", "ина")):
+        return "ж"
+    if low.endswith(("ово", "ево", "ище", "ще")):
+        return "с"
+    if low[-1] in "ая":
+        return "ж"
+    if low[-1] in "ое":
+        return "м"
+    if low[-1] in "иую":
+        return "с"
+    return "м"
+
+
+def apply(lemmas, checked, removed, make_lemma, stats):
+    """The lemma list after the checked tables and the rules; make_lemma(checked) gives
+    the pipeline's lemma of a checked one."""
+    by_pos = {(c.head, c.pos) for c in checked}
+    out = []
+    dropped = Counter()
+    for lem in lemmas:
+        pos = (lem.wcode or "Х")[0]
+        key = (lem.head, pos)
+        if key in by_pos:
+            dropped["assembled lemma replaced by a checked one"] += 1
+            continue
+        if key in removed:
+            dropped["assembled lemma removed as not a word"] += 1
+            continue
+        out.append(lem)
+    new = [make_lemma(c) for c in checked]
+    out += new
+    stats.update(dropped)
+    stats["checked lemma"] += len(new)
+
+    # verbs: the aspect of the unchecked ones by rule; perfectives lose the forms
+    # that only imperfectives have
+    verbs = {lem.head for lem in out if lem.wcode and lem.wcode.startswith("Г")}
+    for lem in out:
+        if lem.morph_checked or not lem.wcode or not lem.wcode.startswith("Г") or lem.cls == "closed":
+            continue
+        lem.aspect, lem.aspect_how = A.by_rule(lem.head, lem.conj, verbs)
+        if lem.aspect == "св":
+            before = len(lem.forms)
+            lem.forms = [f for f in lem.forms if not (f[1] and f[1].startswith(PERFECTIVE_ONLY))]
+            stats["form of a perfective verb that only imperfectives have, dropped"] += before - len(lem.forms)
+        stats["verb aspect by rule: " + lem.aspect] += 1
+
+    # every form a described lemma holds
+    described = set()
+    verb_forms = set()
+    for lem in out:
+        if lem.wcode in (None, "Х"):
+            continue
+        for t, c, _ in lem.forms:
+            if c:
+                described.add(t)
+                if c.startswith("Г"):
+                    verb_forms.add(t)
+    for lem in out:
+        if lem.morph_checked or not lem.wcode:
+            continue
+        if lem.wcode.startswith("С_"):
+            g = proper_gender_by_rule(lem.head)
+            if lem.wcode[2] != g:
+                lem.wcode = "С_" + g
+                stats["proper name whose gender the ending rules changed"] += 1
+        if lem.wcode.startswith("Сн"):
+            # a vocative that is a verb form was read off the verb (рече of река)
+            before = len(lem.forms)
+            lem.forms = [f for f in lem.forms if not (f[1] and f[1].endswith("з") and f[0] in verb_forms)]
+            stats["vocative that is a verb form, dropped"] += before - len(lem.forms)
+            # a noun with a vocative names a person: no count form (двама студенти)
+            if lem.wcode == "Снм" and any(c == "Снмз" for _, c, _ in lem.forms):
+                before = len(lem.forms)
+                lem.forms = [f for f in lem.forms if f[1] != "Снмб"]
+                stats["count form of a person noun, dropped"] += before - len(lem.forms)
+    # one-form words of no part of speech that are forms of a described lemma
+    # (песента, снегът) are those forms, not words of their own
+    kept = []
+    for lem in out:
+        if not lem.morph_checked and lem.wcode in (None, "Х") and len(lem.forms) == 1 \
+                and lem.head in described:
+            stats["undetermined lemma that is a form of another, dropped"] += 1
+            continue
+        kept.append(lem)
+    # forms without a description that another lemma describes
+    for lem in kept:
+        if lem.morph_checked:
+            continue
+        before = len(lem.forms)
+        lem.forms = [f for f in lem.forms if f[1] or f[0] == lem.head or f[0] not in described]
+        stats["form without a description that another lemma holds, dropped"] += before - len(lem.forms)
+    return kept

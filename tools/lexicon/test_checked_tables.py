@@ -1,0 +1,104 @@
+#!/usr/bin/python3
+"""Tests of the checked morphology tables: the reader's errors, the paradigms the
+principal parts give for the irregular classes, and the rules after the assembly."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import checked_morphology as M  # noqa: E402
+import checked_paradigms as CP  # noqa: E402
+import checked_tables as T  # noqa: E402
+import corrections  # noqa: E402
+
+HEADER = "# headword\tpos\thomograph\tword code\taspect\tparadigm\n"
+
+
+def paradigm(head, wcode, aspect, text):
+    parts, flags = CP.parse_parts(text)
+    forms, _ = CP.build(head, wcode, aspect, parts, flags)
+    out = {}
+    for t, c, _ in forms:
+        out.setdefault(c, []).append(t)
+    return out
+
+
+class ReaderErrors(unittest.TestCase):
+    def load(self, rows, name="morphology-test.tsv"):
+        with tempfile.TemporaryDirectory() as d:
+            with open(os.path.join(d, name), "w", encoding="utf-8") as f:
+                f.write(HEADER + "".join(r + "\n" for r in rows))
+            return M.load(d)
+
+    def test_bad_rows_name_their_line(self):
+        cases = [
+            (["жена\tX\t-\tСнж\t-\tмн=жени"], "part-of-speech"),
+            (["жена\tС\t-\tП\t-\tмн=жени"], "does not fit"),
+            (["чета\tГ\t-\tГ1\t-\t2=четеш а=четох"], "aspect"),
+            (["жена\tС\t-\tСнж\t-\tмн=жени", "баба\tС\t-\tСнж\t-\tмн=баби"], "out of order"),
+            (["жена\tС\t-\tСнж\t-"], "columns"),
+            (["жена\tС\t-\tСнж\t-\tпл=жени"], "unknown keys"),
+            (["стол\tС\t-\tСнм\t-\t-"], "plural"),
+            (["чета\tГ\t-\tГ1\tнсв\tа=четох"], "2nd person"),
+            (["жена\tС\t-\tСнж\t-\tмн=жени", "жена\tС\t-\tСнж\t-\tмн=жени"], "also at"),
+            (["же\u0301на\tС\t-\tСнж\t-\tмн=жени"], "plain"),
+        ]
+        for rows, message in cases:
+            with self.assertRaises(T.TableError, msg=rows) as e:
+                self.load(rows)
+            self.assertIn(message, str(e.exception))
+            self.assertIn("morphology-test.tsv:", str(e.exception))
+
+    def test_the_committed_tables_load(self):
+        here = os.path.dirname(os.path.abspath(__file__))
+        lemmas, removed = M.load(os.path.join(here, "..", "..", "data", "lexicon", "checked"))
+        self.assertGreater(len(lemmas), 300)
+        self.assertIn(("нам", "Г"), removed)
+
+
+class Paradigms(unittest.TestCase):
+    def test_irregular_verbs(self):
+        v = paradigm("вляза", "Г1", "св", "2=влезеш а=влязох н=влезех па=влязъл пал=влезли пов=влез")
+        self.assertEqual(v["Гда3е"], ["влезе"])  # я of the aorist stem turns into е
+        self.assertEqual(v["Гпалн"], ["влезли"])
+        self.assertEqual(v["Гпамп"], ["влезлият"])
+        self.assertEqual(v["Гпов2м"], ["влезте"])
+        self.assertNotIn("Гдееп", v)  # a perfective verb has no gerund
+        self.assertNotIn("Гпдмн", v)
+        r = paradigm("река", "Г1", "св", "2=речеш а=рекох н=речах па=рекъл")
+        self.assertEqual((r["Гда2е"], r["Гдн2е"], r["Гпажн"]), (["рече"], ["речеше"], ["рекла"]))
+        c = paradigm("чета", "Г1", "нсв", "2=четеш а=четох н=четях")
+        self.assertEqual(c["Гпамн"], ["чел"])
+        self.assertEqual(c["Гпнлн"], ["четели"])
+        self.assertEqual((c["Гпдмн"], c["Гдееп"]), (["четящ"], ["четейки"]))
+        self.assertEqual(c["Гдс3м"], ["четат"])
+        w = paradigm("чакам", "Г3", "нсв", "2=чакаш")
+        self.assertEqual((w["Гда3е"], w["Гдн2е"], w["Гпов2м"]), (["чака"], ["чакаше"], ["чакайте"]))
+
+    def test_nouns_and_comparison(self):
+        n = paradigm("сняг", "Снм", None, "ч=снега мн=снегове")
+        self.assertEqual((n["Снмеп"], n["Снммч"], n["Снмб"]), (["снегът"], ["снеговете"], ["снега"]))
+        p = paradigm("брат", "Снм", None, "мн=братя з=брате лице")
+        self.assertNotIn("Снмб", p)  # persons have no count form
+        self.assertEqual(p["Снммч"], ["братята"])
+        f = paradigm("песен", "Снж", None, "мн=песни")
+        self.assertEqual((f["Снжеч"], f["Снжмч"]), (["песента"], ["песните"]))
+        a = paradigm("голям", "П", None, "ж=голяма мн=големи ср")
+        self.assertEqual((a["Пмп"], a["Псн"], a["Ппржч"]), (["големият"], ["голямо"], ["най-голямата"]))
+        s = paradigm("син", "П", None, "ж=синя")
+        self.assertEqual((s["Псн"], s["Пмк"]), (["синьо"], ["синия"]))
+        self.assertEqual(paradigm("добре", "Н", None, "ср")["Нср"], ["по-добре"])
+
+
+class Rules(unittest.TestCase):
+    def test_proper_name_gender(self):
+        for name, g in (("Петровски", "м"), ("Петровска", "ж"), ("Габрово", "с"), ("Марко", "м"),
+                        ("Мария", "ж"), ("Иванов", "м")):
+            self.assertEqual(corrections.proper_gender_by_rule(name), g, name)
+
+
+if __name__ == "__main__":
+    unittest.main()
