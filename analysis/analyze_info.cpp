@@ -106,4 +106,13 @@ AnalyzeInfoArray* CreateAnalyzeInfoArray() {
     return list;
 }
 
+void SetDefaultEncodings(AnalyzeInfoArray& list, JConv::Type type) {
+    for (int i = 0; i < list.Size; ++i) {
+        if (BaseAnalyzer* analyzer = list[i]->Analyzer) {
+            analyzer->InputConvType = type;
+            analyzer->OutputConvType = type;
+        }
+    }
+}
+
 }  // namespace tolkara

@@ -1,6 +1,8 @@
 #pragma once
 // The named analyses that the Analyze command offers, with their settings.
 
+#include "textio/jconv.h"
+
 class AnalyzerOptionsEditor;
 class BaseAnalyzer;
 class Indicator;
@@ -54,5 +56,9 @@ namespace tolkara {
 // "Text analysis", "Word frequency", "Words occurances", "Latin conversion",
 // "Word group frequency", "All word forms".
 AnalyzeInfoArray* CreateAnalyzeInfoArray();
+
+// Sets both encodings of every analysis: the defaults of a fresh installation, which
+// the stored settings then override.
+void SetDefaultEncodings(AnalyzeInfoArray& list, JConv::Type type);
 
 }  // namespace tolkara

@@ -114,6 +114,12 @@ void TextAnalyzer::OutputResults(JConv& conv, char*, Count& count) {
         conv.Write("%)");
         conv.NewLine();
     }
+    // Characters the encodings could not hold reached the result as '?': say so.
+    if (const AnalysisRun* run = CurrentRun(); run && run->Lost > 0) {
+        conv.Write("Characters not representable (written as ?): ");
+        conv.Write(run->Lost);
+        conv.NewLine();
+    }
 }
 
 void TextAnalyzer::AddDescription(char* text, const Description* description) {

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QTabBar>
 
@@ -48,6 +50,7 @@ TAlphabetWindow::TAlphabetWindow(QWidget* parent) : QWidget(parent) {
     tabs_->setExpanding(false);
     tabs_->setDrawBase(true);
     connect(tabs_, &QTabBar::currentChanged, this, &TAlphabetWindow::TabSelChange);
+    list_->installEventFilter(this);
     setMinimumSize(120, 80);
     // The owner fills the letters once the window has its frame (FillLetters).
 }
@@ -110,7 +113,7 @@ void TAlphabetWindow::FillWords(Node* node, char letter) {
 
 void TAlphabetWindow::SetCaption(char letter) {
     const QString title =
-        QStringLiteral("Alphabetical list: %1 - %2 words")
+        QCoreApplication::translate("TAlphabetWindow", "Alphabetical list: %1 - %2 words")
             .arg(tolkara::ToQString(std::string(1, tolkara::DictionaryLetterToCaller(letter))))
             .arg(list_->GetResultsCount());
     setWindowTitle(title);
@@ -135,24 +138,62 @@ void TAlphabetWindow::TabSelChange(int index) {
     } else {
         FillWords(nullptr, '?');
     }
+    list_->scrollToTop();  // a new letter opens at its top
+}
+
+int TAlphabetWindow::TabOfLetter(unsigned char letter) const {
+    const unsigned char base = TreeDictionary::GetInstance()->GetCallerAlphabetBase();
+    for (int i = 0; i < tabs_->count(); ++i) {
+        std::string label;
+        tolkara::FromQString(tabs_->tabText(i), label);
+        // The tab shows a small letter; a proper name begins with a capital.
+        if (!label.empty() &&
+            Decapitalize(static_cast<unsigned char>(label[0]), base) == Decapitalize(letter, base))
+            return i;
+    }
+    return -1;
+}
+
+bool TAlphabetWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != list_ || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    // A letter typed after a pause opens that letter's tab at its top (also the letter
+    // shown); the letters typed
+    // quickly after it go on to the list's own search by the beginning of the word.
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    const bool typing =
+        sinceTyped_.isValid() && sinceTyped_.elapsed() < QApplication::keyboardInputInterval();
+    if (text.size() != 1 || !text[0].isLetter() ||
+        (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+        return QWidget::eventFilter(watched, event);
+    sinceTyped_.start();
+    std::string letter;
+    if (typing || !tolkara::FromQString(text, letter) || letter.size() != 1)
+        return QWidget::eventFilter(watched, event);
+    const int tab = TabOfLetter(static_cast<unsigned char>(letter[0]));
+    if (tab < 0)
+        return QWidget::eventFilter(watched, event);
+    if (tab != tabs_->currentIndex())
+        tabs_->setCurrentIndex(tab);  // refills the list at its top through TabSelChange
+    else
+        list_->scrollToTop();
+    // From no current row the search starts at the first lemma, which it selects, and
+    // it keeps the letter as the beginning of the prefix typed next.
+    list_->setCurrentIndex(QModelIndex());
+    list_->keyboardSearch(text);
+    return true;
 }
 
 void TAlphabetWindow::ShowWord(const char* word, const WordNode* lemma) {
     if (!word || !*word)
         return;
-    for (int i = 0; i < tabs_->count(); ++i) {
-        std::string label;
-        tolkara::FromQString(tabs_->tabText(i), label);
-        // The tab shows a small letter; a proper name begins with a capital.
-        const unsigned char base = TreeDictionary::GetInstance()->GetCallerAlphabetBase();
-        if (label.empty() || Decapitalize(static_cast<unsigned char>(label[0]), base) !=
-                                 Decapitalize(static_cast<unsigned char>(word[0]), base))
-            continue;
-        if (i != tabs_->currentIndex())
-            tabs_->setCurrentIndex(i);  // refills the list through TabSelChange
-        list_->ShowItem(reinterpret_cast<quintptr>(lemma));
+    const int tab = TabOfLetter(static_cast<unsigned char>(word[0]));
+    if (tab < 0)
         return;
-    }
+    if (tab != tabs_->currentIndex())
+        tabs_->setCurrentIndex(tab);  // refills the list through TabSelChange
+    list_->ShowItem(reinterpret_cast<quintptr>(lemma));
 }
 
 void TAlphabetWindow::SetFont(const QFont& font) {

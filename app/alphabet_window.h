@@ -1,6 +1,7 @@
 #pragma once
 // The lemmas of the dictionary by initial letter: one tab per first-level letter of the
 // word tree along the bottom edge, and the word list of the selected letter above it.
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QTabBar;
@@ -25,14 +26,18 @@ class TAlphabetWindow : public QWidget {
     void Resize();
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
     void TabSelChange(int index);
     void SetCaption(char letter);
+    // The tab of a letter in the caller's layout (either case); -1 when there is none.
+    int TabOfLetter(unsigned char letter) const;
 
     TDictWordListWindow* list_;
     QTabBar* tabs_;
     bool filling_ = false;
+    QElapsedTimer sinceTyped_;  // since the last letter typed into the list
 };

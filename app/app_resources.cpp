@@ -24,20 +24,14 @@ QPixmap SvgPixmap(const QString& path, const QSize& size) {
     return pixmap;
 }
 
+// Icons are drawn from their vector form at the size and scale asked (Qt's SVG icon
+// engine), so they stay sharp on any screen.
 QIcon AppIcon(int id) {
-    const QString path = QStringLiteral(":/icons/%1.svg").arg(id);
-    QIcon icon;
-    for (int size : {16, 32, 48})
-        icon.addPixmap(SvgPixmap(path, QSize(size, size)));
-    return icon;
+    return QIcon(QStringLiteral(":/icons/%1.svg").arg(id));
 }
 
 QIcon ToolbarIcon(int id) {
-    const QString path = QStringLiteral(":/bitmaps/%1.svg").arg(id);
-    QIcon icon;
-    icon.addPixmap(SvgPixmap(path, QSize(20, 20)));
-    icon.addPixmap(SvgPixmap(path, QSize(40, 40)));
-    return icon;
+    return QIcon(QStringLiteral(":/bitmaps/%1.svg").arg(id));
 }
 
 }  // namespace tolkara

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "app/app_resources.h"
@@ -17,12 +19,11 @@ constexpr int kDataRole = Qt::UserRole;
 constexpr int kRawTextRole = Qt::UserRole + 1;
 constexpr int kImageRole = Qt::UserRole + 2;
 
-// The row images, drawn once: image 1 marks a generated form, image 2 a found form.
+// The row images, drawn from their vector form at every size and scale: image 1 marks a
+// generated form, image 2 a found form.
 const QIcon& Image(int index) {
-    static const QIcon generated(
-        tolkara::SvgPixmap(QStringLiteral(":/bitmaps/generated.svg"), QSize(16, 16)));
-    static const QIcon found(
-        tolkara::SvgPixmap(QStringLiteral(":/bitmaps/found.svg"), QSize(16, 16)));
+    static const QIcon generated(QStringLiteral(":/bitmaps/generated.svg"));
+    static const QIcon found(QStringLiteral(":/bitmaps/found.svg"));
     static const QIcon none;
     return index == 1 ? generated : index == 2 ? found : none;
 }
@@ -54,9 +55,23 @@ TDictListWindow::TDictListWindow(QWidget* parent, int id) : QTreeWidget(parent) 
     header()->setStretchLastSection(false);
     setColumnCount(0);
     // Every list writes the defaults of the shared table again.
-    Columns(WordResult) = {{"Word", 120}, {"Description", 282}};
-    Columns(AlphabetList) = {{"Word", 100}, {"Grammar", 170}, {"Comments", 190}};
+    Columns(WordResult) = {{QT_TRANSLATE_NOOP("TDictListWindow", "Word"), 120},
+                           {QT_TRANSLATE_NOOP("TDictListWindow", "Description"), 282}};
+    Columns(AlphabetList) = {{QT_TRANSLATE_NOOP("TDictListWindow", "Word"), 100},
+                             {QT_TRANSLATE_NOOP("TDictListWindow", "Grammar"), 170},
+                             {QT_TRANSLATE_NOOP("TDictListWindow", "Comments"), 190}};
     SetWordResultHeadings();
+}
+
+void TDictListWindow::FitColumnsToFont(const QFont& previous) {
+    const int before = QFontMetrics(previous).averageCharWidth();
+    const int now = fontMetrics().averageCharWidth();
+    if (before <= 0 || now <= 0)
+        return;
+    for (int i = 0; i < columnCount(); ++i) {
+        const long scaled = std::lround(static_cast<double>(columnWidth(i)) * now / before);
+        setColumnWidth(i, std::max(static_cast<int>(scaled), header()->sectionSizeHint(i)));
+    }
 }
 
 void TDictListWindow::ClearResults() {
@@ -147,7 +162,7 @@ void TDictListWindow::SetActive(ColumnsType type) {
     setColumnCount(static_cast<int>(set.size()));
     QStringList headings;
     for (const ColumnInfo& c : set)
-        headings << QString::fromStdString(c.heading);
+        headings << tr(c.heading.c_str());
     setHeaderLabels(headings);
     for (int i = 0; i < static_cast<int>(set.size()); ++i)
         setColumnWidth(i, set[i].width);

@@ -58,6 +58,10 @@ class TDictListWindow : public QTreeWidget {
 
     bool CanClose();
 
+    // After the user chose a new font: the column widths grow or shrink with the width
+    // of its characters, and each stays wide enough for its heading.
+    void FitColumnsToFont(const QFont& previous);
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 

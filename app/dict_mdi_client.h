@@ -28,6 +28,9 @@ struct ShowWordFlags {
     // A lemma that a result window shows already is shown again in that window, brought
     // to the top, instead of in a new one (the search box asks for this).
     bool ReuseOpenWindows = false;
+    // Leave the active window as it is: the alphabetical list keeps the keyboard while
+    // the user moves through it.
+    bool KeepActive = false;
 };
 
 // The windows one lemma's result goes to.

@@ -11,7 +11,8 @@
 
 TDictWordListWindow::TDictWordListWindow(QWidget* parent, int id) : TDictListWindow(parent, id) {
     SetAlphabetHeadings();
-    connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { ShowCurrentWord(true); });
+    // A double click or Enter (the platform's activation) goes to the result window.
+    connect(this, &QTreeWidget::itemActivated, this, [this] { ShowCurrentWord(true); });
     connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { ShowCurrentWord(false); });
 }
 
@@ -67,7 +68,7 @@ TDictMDIClient* TDictWordListWindow::GetMainClientWindow() const {
     return nullptr;
 }
 
-void TDictWordListWindow::ShowCurrentWord(bool) {
+void TDictWordListWindow::ShowCurrentWord(bool activate) {
     if (!react_)
         return;
     TDictMDIClient* client = GetMainClientWindow();
@@ -85,5 +86,11 @@ void TDictWordListWindow::ShowCurrentWord(bool) {
     flags.MainFormsOnly = true;
     flags.SyncAlphabet = !inAlphabet_;
     flags.OnlyWord = reinterpret_cast<const WordNode*>(GetItemData(row));
+    // Moving through the list keeps the keyboard here; a double click or Enter goes to
+    // the result.
+    flags.KeepActive = !activate;
+    const bool hadFocus = hasFocus();
     client->SearchWord(buf, flags);
+    if (hadFocus && !activate)
+        setFocus(Qt::OtherFocusReason);
 }

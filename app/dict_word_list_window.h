@@ -30,7 +30,9 @@ class TDictWordListWindow : public TDictListWindow {
     void AddInfo(const char* text, int row, int column) { DisplayInfo(text, row, column); }
 
     bool ShowItem(quintptr data) override;
-    void ShowCurrentWord(bool react);
+    // Shows the selected lemma in the result window; `activate` moves to that window,
+    // otherwise the keyboard stays in the list.
+    void ShowCurrentWord(bool activate);
     TDictMDIClient* GetMainClientWindow() const;
 
   private:

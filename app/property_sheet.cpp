@@ -33,6 +33,9 @@ void TPropertyPage::showEvent(QShowEvent* event) {
 TPropertySheet::TPropertySheet(QWidget* parent, const QString& caption) : QDialog(parent) {
     setWindowTitle(caption);
     tabs_ = new QTabWidget(this);
+    // Every tab stays in sight: the sheet is made wide enough instead of scrolling them.
+    tabs_->setUsesScrollButtons(false);
+    tabs_->setElideMode(Qt::ElideNone);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     tolkara::SetResourceId(buttons->button(QDialogButtonBox::Ok), 1);
     tolkara::SetResourceId(buttons->button(QDialogButtonBox::Cancel), 2);

@@ -15,6 +15,7 @@
 
 #include "app/analyze_dialog.h"
 #include "app/dict_list_window.h"
+#include "app/message_box.h"
 
 namespace tolkara {
 namespace {
@@ -54,7 +55,7 @@ QString SuggestedFileName(const QString& title) {
 }
 
 void ReportError(QWidget* parent, const QString& text) {
-    QMessageBox::critical(parent, Tr("Error"), text);
+    tolkara::ShowMessage(parent, QMessageBox::Critical, Tr("Error"), text);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "app/text_convert.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
+#include "app/message_box.h"
 #include "textutil/cp1251.h"
 #include "textutil/text_helpers.h"
 
@@ -77,9 +79,9 @@ QString UnsupportedCharacterMessage(const QString& bad) {
     const char32_t cp = bad.isEmpty() ? 0 : bad.toUcs4().value(0);
     const QString code =
         QStringLiteral("%1").arg(static_cast<uint>(cp), 4, 16, QLatin1Char('0')).toUpper();
-    return QStringLiteral(
-               "The character \"%1\" (U+%2) cannot be used: the dictionary "
-               "knows only the letters of the Windows Cyrillic code page.")
+    return QCoreApplication::translate("Input",
+                                       "The character \"%1\" (U+%2) cannot be used: the dictionary "
+                                       "knows only the letters of the Windows Cyrillic code page.")
         .arg(bad, code);
 }
 
@@ -87,7 +89,9 @@ bool InputToCp1251(QWidget* parent, const QString& text, std::string& out, bool 
     QString bad;
     const bool ok = forSearch ? SearchWordFromInput(text, out, &bad) : FromQString(text, out, &bad);
     if (!ok)
-        QMessageBox::warning(parent, QStringLiteral("Error"), UnsupportedCharacterMessage(bad));
+        tolkara::ShowMessage(parent, QMessageBox::Warning,
+                             QCoreApplication::translate("Input", "Error"),
+                             UnsupportedCharacterMessage(bad));
     return ok;
 }
 

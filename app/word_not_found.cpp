@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "app/message_box.h"
+
 namespace tolkara {
 
 QString AskWordNotFound(QWidget* parent, const QString& word, const QStringList& suggestions) {
@@ -18,6 +20,7 @@ QString AskWordNotFound(QWidget* parent, const QString& word, const QStringList&
         for (const QString& s : suggestions)
             picks.emplace_back(box.addButton(s, QMessageBox::ActionRole), s);
     }
+    FitCaption(box);
     box.exec();
     for (const auto& [button, text] : picks) {
         if (box.clickedButton() == button)

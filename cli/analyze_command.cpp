@@ -19,6 +19,7 @@
 #include "cli/terminal_indicator.h"
 #include "config/config_names.h"
 #include "settings/reg_config_file.h"
+#include "textio/encoding_guess.h"
 #include "textio/word_prompt.h"
 #include "textutil/cp1251.h"
 #include "textutil/temp_files.h"
@@ -314,7 +315,9 @@ int RunAnalyze(const std::vector<std::string>& argv) {
         return UsageError(kCommand, "unknown line ends '" + args.Value("line-ends") +
                                         "' for '--line-ends' (lf or crlf)");
 
-    // The stored settings are the defaults; the options given override them.
+    // The stored settings are the defaults; the options given override them. A fresh
+    // installation reads and writes files in the locale's encoding.
+    SetDefaultEncodings(*list, LocaleFileEncoding());
     {
         TRegConfigFile store(_AnalyzeConfigName);
         list->Load(store);
@@ -366,6 +369,16 @@ int RunAnalyze(const std::vector<std::string>& argv) {
         indicator = std::make_unique<TerminalIndicator>();
         indicator->SetHeading(Utf8ToCp1251(source == "-" ? "standard input" : source).c_str());
     }
+    const std::string sourceLabel = source == "-" ? "standard input" : source;
+    if (info.Analyzer->CanSetInConv() &&
+        ShouldReadAsUtf8(info.Analyzer->InputConvType, sourceName.c_str())) {
+        JConv names(JConv::NoConv, JConv::NoConv);
+        Report(kCommand,
+               "warning: " + sourceLabel + " looks like UTF-8 text but is read as \"" +
+                   names.GetConvName(info.Analyzer->InputConvType) +
+                   "\" (try --input-encoding utf-8)",
+               0);
+    }
     const int result = info.Perform(sourceName.c_str(), destinationName.c_str(),
                                     terminalPrompt.get(), indicator.get());
     indicator.reset();
@@ -373,6 +386,11 @@ int RunAnalyze(const std::vector<std::string>& argv) {
 
     switch (result) {
         case BaseAnalyzer::Done:
+            if (outcome.Lost > 0)
+                Report(kCommand,
+                       "warning: " + std::to_string(outcome.Lost) + " characters of " +
+                           sourceLabel + " cannot be represented and were written as '?'",
+                       0);
             break;
         case BaseAnalyzer::NotDefined:
             return Report(kCommand, "Analyze not defined yet", result);

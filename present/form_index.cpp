@@ -97,6 +97,21 @@ std::size_t LiteralPrefixLength(std::string_view pattern) {
     return n == std::string_view::npos ? pattern.size() : n;
 }
 
+// The longest run of pattern letters without a wildcard.
+std::string_view LongestLiteral(std::string_view pattern) {
+    std::string_view best;
+    std::size_t start = 0;
+    while (start <= pattern.size()) {
+        std::size_t end = pattern.find_first_of("*?", start);
+        if (end == std::string_view::npos)
+            end = pattern.size();
+        if (end - start > best.size())
+            best = pattern.substr(start, end - start);
+        start = end + 1;
+    }
+    return best;
+}
+
 }  // namespace
 
 void FormIndex::Build() {
@@ -189,6 +204,26 @@ std::size_t FormIndex::PrefixEnd(std::size_t begin, std::string_view prefix) con
     return lo;
 }
 
+std::size_t FormIndex::NextHolding(std::size_t from, std::string_view text) const {
+    if (from >= Size() || text.empty())
+        return from < Size() ? from : Size();
+    std::size_t pos = offsets_[from];
+    while (true) {
+        const std::size_t hit = pool_.find(text, pos);
+        if (hit == std::string::npos)
+            return Size();
+        // The form the hit begins in; a hit that runs on into the next form is no hit.
+        const std::size_t i =
+            static_cast<std::size_t>(std::upper_bound(offsets_.begin(), offsets_.end(), hit) -
+                                     offsets_.begin()) -
+            1;
+        const std::size_t end = i + 1 < Size() ? offsets_[i + 1] : pool_.size();
+        if (hit + text.size() <= end)
+            return i;
+        pos = end;
+    }
+}
+
 bool FormIndex::Contains(std::string_view form) const {
     const std::size_t i = LowerBound(form);
     return i < Size() && Form(i) == form;
@@ -235,19 +270,38 @@ WordMatches CompleteForms(const FormIndex& index, std::string_view prefix, std::
 }
 
 WordMatches MatchForms(const FormIndex& index, std::string_view pattern, std::size_t limit) {
-    // Only the forms that begin with the letters before the first wildcard can match.
-    const std::string_view literal = pattern.substr(0, LiteralPrefixLength(pattern));
-    const std::size_t begin = index.LowerBound(literal);
-    const std::size_t end = index.PrefixEnd(begin, literal);
     WordMatches matches;
-    for (std::size_t i = begin; i < end; ++i) {
+    auto take = [&](std::size_t i) {
         if (!MatchPattern(pattern, index.Form(i)))
-            continue;
+            return true;
         if (matches.Words.size() == limit) {
             matches.More = true;
-            break;
+            return false;
         }
         matches.Words.push_back(index.Written(i));
+        return true;
+    };
+    // Only the forms that begin with the letters before the first wildcard can match.
+    const std::string_view literal = pattern.substr(0, LiteralPrefixLength(pattern));
+    if (!literal.empty()) {
+        const std::size_t end = index.PrefixEnd(index.LowerBound(literal), literal);
+        for (std::size_t i = index.LowerBound(literal); i < end && take(i); ++i) {
+        }
+        return matches;
+    }
+    // A pattern that begins with a wildcard: only the forms that hold its longest run
+    // of letters can match. They are found by searching the forms' text for the run,
+    // which gives them in their order.
+    const std::string_view run = LongestLiteral(pattern);
+    if (run.empty()) {
+        for (std::size_t i = 0; i < index.Size() && take(i); ++i) {
+        }
+        return matches;
+    }
+    for (std::size_t i = index.NextHolding(0, run); i < index.Size();
+         i = index.NextHolding(i + 1, run)) {
+        if (!take(i))
+            break;
     }
     return matches;
 }

@@ -29,6 +29,8 @@ class FormIndex {
     // The end of the run of forms from `begin` on that start with `prefix`.
     std::size_t PrefixEnd(std::size_t begin, std::string_view prefix) const;
     bool Contains(std::string_view form) const;
+    // The first form from `from` on that holds `text`; Size() when there is none.
+    std::size_t NextHolding(std::size_t from, std::string_view text) const;
 
   private:
     std::string pool_;                    // the forms one after another

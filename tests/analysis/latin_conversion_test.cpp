@@ -23,7 +23,9 @@ const char* const kLatinEntries =
     "L\tсофия\tСнж\n"
     "F\tсофия\tСнжен\t-\t-\tM\n"
     "L\tщом\tСъюз\n"
-    "F\tщом\tНеизм\t-\t-\tM\n";
+    "F\tщом\tНеизм\t-\t-\tM\n"
+    "L\tксилофон\tСнм\n"
+    "F\tксилофон\tСнмен\t-\t-\tM\n";
 
 class LatinConversionTest : public ::testing::Test {
   protected:
@@ -56,6 +58,34 @@ TEST_F(LatinConversionTest, UserDecisionsHoldForTheRestOfTheRun) {
     EXPECT_EQ(prompt.Shown[1].Caption, "Ambigous word");
     EXPECT_EQ(prompt.Shown[1].Items, (std::vector<std::string>{Cp("пак"), Cp("пък")}));
     EXPECT_EQ(prompt.Shown[2].Original, "Xyz");  // capitals make another word
+}
+
+// Converted words and the text between them go out in one encoding.
+TEST_F(LatinConversionTest, TheWholeResultIsInTheOutputEncoding) {
+    struct Case {
+        JConv::Type in, out;
+        std::string source, want;
+    } cases[] = {
+        {JConv::NoConv, JConv::UTF8, "Stol \xC0 sofia\r\n", "стол А софия\r\n"},
+        {JConv::UTF8, JConv::UTF8, "Stol \xD0\x90 sofia\r\n", "стол А софия\r\n"},
+        {JConv::UTF8, JConv::NoConv, "Stol \xD0\x90 sofia", Cp("стол А софия")},
+        {JConv::NoConv, JConv::DOSCyr, "sofia", "\xB1\xAE\xB4\xA8\xBF"},
+    };
+    for (const Case& c : cases) {
+        analyzer.InputConvType = c.in;
+        analyzer.OutputConvType = c.out;
+        EXPECT_EQ(RunAnalysis(analyzer, c.source), c.want) << c.source;
+    }
+}
+
+// Readings that the search finds as the same word (here through the capital X) are one
+// suggestion: written once, and never a choice between two equal words.
+TEST_F(LatinConversionTest, EachDistinctWordIsOfferedOnce) {
+    EXPECT_EQ(RunAnalysis(analyzer, "Xilofon"), Cp("ксилофон"));
+    analyzer.PromptUnknownWords = true;
+    ScriptedWordPrompt prompt(std::vector<WordChoiceAction>{});
+    EXPECT_EQ(RunAnalysis(analyzer, "Xilofon ksilofon", nullptr, &prompt), Cp("ксилофон ксилофон"));
+    EXPECT_TRUE(prompt.Shown.empty());
 }
 
 TEST_F(LatinConversionTest, WordsLongerThanTheWordBufferAreSplit) {

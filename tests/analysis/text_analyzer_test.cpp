@@ -100,6 +100,18 @@ TEST_F(TextAnalyzerTest, StatisticsBlock) {
               "Unknown words: 0 \t(0%)\r\nKnown words: 0 \t(0%)\r\nUnambigous words: 0 \t(0%)\r\n");
 }
 
+// Characters the encodings cannot hold become '?'; the statistics count them.
+TEST_F(TextAnalyzerTest, StatisticsCountTheCharactersNotRepresentable) {
+    analyzer.ShowStatistics = true;
+    analyzer.InputConvType = JConv::UTF8;
+    const std::string out = RunAnalysis(analyzer, "стол \xD1\x9D caf\xC3\xA9 \xF0\x9F\x98\x80\n");
+    EXPECT_EQ(out.substr(0, 12), Cp("стол (Снмен)"));
+    EXPECT_NE(out.find("Characters not representable (written as ?): 3\r\n"), std::string::npos)
+        << out;
+    analyzer.InputConvType = JConv::NoConv;
+    EXPECT_EQ(RunAnalysis(analyzer, Cp("стол\n")).find("not representable"), std::string::npos);
+}
+
 TEST_F(TextAnalyzerTest, JoinedWordsAreAnnotatedAfterTheirLastPart) {
     EXPECT_EQ(Run("гла-\r\nва ма-\nса"), "гла-\r\nва (Снжен) ма (?)-\r\nса (?)");
 }

@@ -10,10 +10,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <clocale>
 #include <cstring>
 #include <functional>
 #include <memory>
 
+#include "app/analyze_command.h"
 #include "app/analyze_dialog.h"
 #include "app/app_resources.h"
 #include "app/command_ids.h"
@@ -82,6 +84,8 @@ class AnalyzeCommandTest : public QObject {
         tolkara::SetFileChooser(&chooser_);
         chooser_ = ScriptedChooser();
         Start();
+        // The tests' files are in code page 1251 unless a test chooses a UTF-8 locale.
+        std::setlocale(LC_CTYPE, "C");
     }
     void cleanup() {
         tolkara::SetFileChooser(nullptr);
@@ -114,6 +118,55 @@ class AnalyzeCommandTest : public QObject {
         QCOMPARE(QString::fromStdString(file.ReadString("Analyze", "DestFile", "")), result);
         QCOMPARE(file.ReadInteger("Analyze", "Type", -1), 0);
         QVERIFY(file.ReadBool("TextAnalyze", "ShowFormsInfo", false));
+    }
+
+    void aUtf8SourceIsOfferedToBeReadAsUtf8() {
+        const QString source = dir_.filePath("utf8.txt");
+        const QString result = dir_.filePath("result.txt");
+        WriteFile(source, "Дума думи.\r\n");
+        chooser_.paths = {source, result};
+        QString question;
+        WhenModal<TAnalyzeDialog>([&](TAnalyzeDialog* d) {
+            FindControl<QPushButton>(d, 102)->click();
+            FindControl<QPushButton>(d, 104)->click();
+            WhenModal<QMessageBox>(
+                [&](QMessageBox* box) {
+                    question = box->text();
+                    box->button(QMessageBox::Yes)->click();
+                },
+                d);
+            FindControl<QPushButton>(d, 1)->click();
+        });
+        QVERIFY(Frame()->Dispatch(CM_FILEANALYZE));
+        QCOMPARE(question, QString("The source file looks like UTF-8 text, but it is read as "
+                                   "\"No conversion\".\nRead it as UTF-8?"));
+        QCOMPARE(ReadFile(result), W("Дума (S) думи (P).\r\n"));
+        TRegConfigFile file(_AnalyzeConfigName);
+        QCOMPARE(file.ReadInteger("TextAnalyze", "InputConvType", -1), int(JConv::UTF8));
+    }
+
+    void aUtf8LocaleDefaultsToUtf8AndReportsLostCharacters() {
+        if (!std::setlocale(LC_CTYPE, "C.UTF-8"))
+            QSKIP("no C.UTF-8 locale");
+        const QString source = dir_.filePath("utf8.txt");
+        const QString result = dir_.filePath("result.txt");
+        WriteFile(source, "Дума \xD1\x9D caf\xC3\xA9.\n");
+        chooser_.paths = {source, result};
+        QString warning;
+        WhenModal<TAnalyzeDialog>([&](TAnalyzeDialog* d) {
+            FindControl<QPushButton>(d, 102)->click();
+            FindControl<QPushButton>(d, 104)->click();
+            WhenModal<QMessageBox>(
+                [&](QMessageBox* box) {
+                    warning = box->windowTitle() + ": " + box->text();
+                    box->accept();
+                },
+                d);
+            FindControl<QPushButton>(d, 1)->click();
+        });
+        QVERIFY(Frame()->Dispatch(CM_FILEANALYZE));
+        QCOMPARE(warning, "Warning: " + tolkara::LostCharactersText(2));
+        QCOMPARE(ReadFile(result), QByteArray("Дума (S) ? caf?.\r\n"));
     }
 
     void frequencyWithOptionsAndUtf8Output() {

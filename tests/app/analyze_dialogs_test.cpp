@@ -372,12 +372,14 @@ class AnalyzeDialogsTest : public QObject {
         QVERIFY(settings->isEnabled());
         QVERIFY(!in->isEnabled() && !out->isEnabled());
         QCOMPARE(in->currentText(), QString("UTF-8"));
-        // OK stores what the boxes show, disabled or not.
+        // OK stores only the boxes the analysis offers: the Latin conversion keeps its own.
+        (*list)[3]->Analyzer->InputConvType = JConv::NoConv;
+        (*list)[3]->Analyzer->OutputConvType = JConv::UTF8;
         out->setCurrentIndex(1);
         Click(&d, 1);
         QCOMPARE(list->Current, 3);
-        QCOMPARE(int((*list)[3]->Analyzer->InputConvType), int(JConv::UTF8));
-        QCOMPARE(int((*list)[3]->Analyzer->OutputConvType), int(JConv::DOSCyr));
+        QCOMPARE(int((*list)[3]->Analyzer->InputConvType), int(JConv::NoConv));
+        QCOMPARE(int((*list)[3]->Analyzer->OutputConvType), int(JConv::UTF8));
     }
 
     void analyzeDialogHistory() {

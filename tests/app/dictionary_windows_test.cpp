@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <clocale>
 #include <memory>
 
 #include "app/alphabet_window.h"
@@ -36,6 +37,7 @@
 #include "test_dictionary.h"
 #include "tests/engine/engine_test_support.h"
 #include "textutil/cp1251.h"
+#include "textutil/text_helpers.h"
 
 using tolkara::FindControl;
 using tolkara::test::WhenModal;
@@ -152,6 +154,36 @@ class DictionaryWindowsTest : public QObject {
         QCOMPARE(alphabet->WordList()->CellText(row, 0), U("София"));
     }
 
+    // A dictionary that keeps its letters in the DOS layout shows the same Cyrillic in
+    // the window titles, the letter tabs and the list as one in the Windows layout.
+    void dosLayoutDictionaryShowsCyrillic() {
+        tolkara::test::ResetEngine();
+        TreeDictionary& d = *TreeDictionary::GetInstance();
+        d.SetAlphabetBase(0x80);
+        auto dos = [](const char* utf8) {
+            std::string text = tolkara::Utf8ToCp1251(utf8);
+            TranslateString(text.data(), 0x80);
+            return text;
+        };
+        tolkara::test::FormSpec form;
+        form.ending = dos("я");
+        form.main = true;
+        tolkara::test::AddLemma(dos("софи"), {form}, 0xFF, true);
+        const std::string windows = container_;
+        container_ = tolkara::test::WriteContainer(d, 0x3F, 0x80);
+        Start();
+        container_ = windows;
+        Client()->SearchWord(W("софия").c_str(), ShowWordFlags());
+        const QList<TDictListWindow*> lists = ResultLists();
+        QCOMPARE(lists.size(), 1);
+        QCOMPARE(TitleOf(lists[0]), U("Paradigm - София : "));  // no word description
+        QCOMPARE(Rows(lists[0], 0), QStringList{U("София")});
+        TAlphabetWindow* alphabet = Client()->GetAlphabeticalList(0);
+        QCOMPARE(alphabet->Tabs()->tabText(alphabet->Tabs()->currentIndex()), U("с"));
+        QCOMPARE(ChildOf(alphabet)->windowTitle(), U("Alphabetical list: с - 1 words"));
+        QCOMPARE(Rows(alphabet->WordList(), 0), QStringList{U("София")});
+    }
+
     void wordNotFound() {
         Start();
         QString title, text;
@@ -211,7 +243,8 @@ class DictionaryWindowsTest : public QObject {
         words->setCurrentItem(words->topLevelItem(0));
         QCOMPARE(ResultLists().size(), 1);
         QCOMPARE(Rows(ResultLists()[0], 0).value(0), U("кос|а"));
-        QCOMPARE(Client()->activeSubWindow()->widget(), static_cast<QWidget*>(ResultLists()[0]));
+        // The list keeps the keyboard while the user moves through it.
+        QCOMPARE(Client()->activeSubWindow()->widget(), static_cast<QWidget*>(alphabet));
 
         // A search for a word of another letter switches the tab.
         Client()->SearchWord(W("дом").c_str(), ShowWordFlags());
@@ -457,6 +490,8 @@ class DictionaryWindowsTest : public QObject {
         TDictMDIClient::SetBlockProvider(provider_.get());
         app_ = std::make_unique<TDictApp>(args);
         app_->InitInstance();
+        // Files default to the locale's encoding: the tests' files are code page 1251.
+        std::setlocale(LC_CTYPE, "C");
     }
     QList<QMdiSubWindow*> ResultChildren() const {
         return tolkara::test::ResultChildrenOf(Client());

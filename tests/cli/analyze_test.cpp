@@ -35,6 +35,34 @@ TEST_F(CliTest, AnalyzeFileToFileAndStandardStreams) {
     EXPECT_EQ(r.Err, "");
 }
 
+// A fresh installation reads and writes in the locale's encoding; a UTF-8 file read as
+// a single-byte encoding draws a warning, and characters lost on the way are counted.
+TEST_F(CliTest, AnalyzeEncodingsAreHonest) {
+    SetLocale("C.UTF-8");
+    RunResult r = DevCli({"analyze", "text", "-", "-"}, kText);
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Out, "Стола (Снмеч;Снмб) и (?) маса (Снжен).\nЧовекът (Снмеп) чете (Гдс3е).\n");
+    EXPECT_EQ(r.Err, "");
+
+    SetLocale("C");
+    r = DevCli({"analyze", "text", "-", "-"}, kText);
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Err,
+              "dict-cli: analyze: warning: standard input looks like UTF-8 text but is read as "
+              "\"No conversion\" (try --input-encoding utf-8)\n");
+    r = DevCli({"analyze", "text", "-", "-", "--input-encoding", "windows"}, kText);
+    EXPECT_NE(r.Err.find("is read as \"Windows cyrillic\""), std::string::npos) << r.Err;
+
+    r = DevCli(
+        {"analyze", "text", "--input-encoding", "utf-8", "--output-encoding", "utf-8", "-", "-"},
+        "Стола \xD1\x9D caf\xC3\xA9 \xF0\x9F\x98\x80\n");
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Out.substr(0, r.Out.find(" ")), "Стола");
+    EXPECT_EQ(r.Err,
+              "dict-cli: analyze: warning: 3 characters of standard input cannot be represented "
+              "and were written as '?'\n");
+}
+
 TEST_F(CliTest, AnalyzeOptionsAsFlags) {
     Dir().Write("text.txt", kText);
     const std::string src = Dir().File("text.txt");

@@ -18,7 +18,8 @@ class CliTest : public ::testing::Test {
         return RunProgram(DICT_CLI, args, input,
                           {{"TOLKARA_SETTINGS_FILE", dir_.File("settings.ini")},
                            {"XDG_CONFIG_HOME", dir_.Path()},
-                           {"HOME", dir_.Path()}},
+                           {"HOME", dir_.Path()},
+                           {"LC_ALL", locale_}},
                           terminalInput);
     }
     // dict-cli on the development dictionary (built from tests/fixtures/cli), whose
@@ -29,6 +30,8 @@ class CliTest : public ::testing::Test {
         return Cli(args, input, terminalInput);
     }
     const TempDir& Dir() const { return dir_; }
+    // The locale the program runs in ("C" unless a test asks for another).
+    void SetLocale(const std::string& locale) { locale_ = locale; }
     std::string SettingsFile() const { return dir_.File("settings.ini"); }
 
     // Builds a dictionary from a lexicon with dictbuild; returns the container's path.
@@ -44,6 +47,7 @@ class CliTest : public ::testing::Test {
 
   private:
     TempDir dir_;
+    std::string locale_ = "C";
 };
 
 }  // namespace tolkara::test

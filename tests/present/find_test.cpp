@@ -168,6 +168,12 @@ TEST_F(FindForms, CompletionsAndPatternsAreSortedAndBounded) {
     EXPECT_TRUE(tolkara::CompleteForms(index, Utf8ToCp1251("я"), 10).Words.empty());
     m = tolkara::MatchForms(index, Utf8ToCp1251("*ом"), 10);
     EXPECT_EQ(Utf8(m.Words), (Strings{"дом", "сом", "том"}));
+    m = tolkara::MatchForms(index, Utf8ToCp1251("*ом*"), 10);
+    EXPECT_EQ(Utf8(m.Words), (Strings{"дом", "дома", "домове", "сом", "том"}));
+    // The forms lie one after another in the index: letters across two are no match.
+    EXPECT_TRUE(tolkara::MatchForms(index, Utf8ToCp1251("*мдо*"), 10).Words.empty());
+    m = tolkara::MatchForms(index, Utf8ToCp1251("*ове"), 10);
+    EXPECT_EQ(Utf8(m.Words), Strings{"домове"});
     m = tolkara::MatchForms(index, Utf8ToCp1251("д??"), 10);
     EXPECT_EQ(Utf8(m.Words), (Strings{"дим", "дом"}));
     m = tolkara::MatchForms(index, Utf8ToCp1251("*"), 3);
