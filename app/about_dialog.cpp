@@ -1,5 +1,6 @@
 #include "app/about_dialog.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,7 +24,7 @@ QLabel* MakeLabel(QWidget* parent, int id, Qt::Alignment alignment) {
 }  // namespace
 
 TDictAboutDlg::TDictAboutDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Tolkara"));
+    setWindowTitle(tr("Tolkara"));
     setModal(true);
 
     logo_ = new TScrollingBitmap(this, 108, QStringLiteral(":/bitmaps/logo.svg"),
@@ -47,8 +48,7 @@ TDictAboutDlg::TDictAboutDlg(QWidget* parent) : QDialog(parent) {
     licence->setTextInteractionFlags(Qt::TextBrowserInteraction);
     licence->setMinimumWidth(licence->fontMetrics().horizontalAdvance(QLatin1Char('m')) * 34);
 
-    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                               QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
     tolkara::SetResourceId(ok, 1);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -86,26 +86,24 @@ void TDictAboutDlg::SetupWindow() {
         tolkara::FindControl<QLabel>(this, id)->setText(text);
     };
     set(101, QStringLiteral("T o l k a r a"));
-    set(102, QStringLiteral("Dictionary of Bulgarian spelling and pronunciation"));
-    set(103, QStringLiteral("Version " TOLKARA_VERSION));
-    set(104, QStringLiteral("Made by the Tolkara project.\nFree to use and to share."));
+    set(102, tr("Dictionary of Bulgarian spelling and pronunciation"));
+    set(103, tr("Version %1").arg(QStringLiteral(TOLKARA_VERSION)));
+    set(104, tr("Made by the Tolkara project.\nFree to use and to share."));
     set(105, QStringLiteral("<a href=\"https://tolkara.example.org/\">tolkara.example.org</a>"));
-    set(106,
-        QStringLiteral("Lexicography:\n\nComputational Linguistics:\n\nSoftware Implementation:"));
-    set(107, QStringLiteral("The Tolkara lexicographers\n\nThe Tolkara linguistics team\n\n"
-                            "The Tolkara developers"));
+    set(106, tr("Lexicography:\n\nComputational Linguistics:\n\nSoftware Implementation:"));
+    set(107, tr("The Tolkara lexicographers\n\nThe Tolkara linguistics team\n\n"
+                "The Tolkara developers"));
     // The licence of the program and of every source of the dictionary, as
     // data/README.md records them.
-    set(109, QStringLiteral(
-                 "<p>Tolkara is free software: you may share and change it under the "
-                 "<a href=\"https://www.gnu.org/licenses/old-licenses/gpl-2.0.html\">GNU General "
-                 "Public License, version 2 or later</a>. It comes with no warranty.</p>"
-                 "<p>Dictionary data:</p><ul>"
-                 "<li>Lemmas and word forms: hunspell-bg by Anton Zinoviev, Borislav Mitev and "
-                 "Radostin Radnev (GPL-2).</li>"
-                 "<li>Stress of lemmas: Wiktionary contributors, through WikDict and FreeDict "
-                 "(<a href=\"https://creativecommons.org/licenses/by-sa/3.0/\">CC BY-SA "
-                 "3.0</a>).</li>"
-                 "<li>Inflection classes, descriptions, stress rules and predictions: the Tolkara "
-                 "project (GPL-2 or later).</li></ul>"));
+    set(109, tr("<p>Tolkara is free software: you may share and change it under the "
+                "<a href=\"https://www.gnu.org/licenses/old-licenses/gpl-2.0.html\">GNU General "
+                "Public License, version 2 or later</a>. It comes with no warranty.</p>"
+                "<p>Dictionary data:</p><ul>"
+                "<li>Lemmas and word forms: hunspell-bg by Anton Zinoviev, Borislav Mitev and "
+                "Radostin Radnev (GPL-2).</li>"
+                "<li>Stress of lemmas: Wiktionary contributors, through WikDict and FreeDict "
+                "(<a href=\"https://creativecommons.org/licenses/by-sa/3.0/\">CC BY-SA "
+                "3.0</a>).</li>"
+                "<li>Inflection classes, descriptions, stress rules and predictions: the Tolkara "
+                "project (GPL-2 or later).</li></ul>"));
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QTabBar>
@@ -112,7 +113,7 @@ void TAlphabetWindow::FillWords(Node* node, char letter) {
 
 void TAlphabetWindow::SetCaption(char letter) {
     const QString title =
-        QStringLiteral("Alphabetical list: %1 - %2 words")
+        QCoreApplication::translate("TAlphabetWindow", "Alphabetical list: %1 - %2 words")
             .arg(tolkara::ToQString(std::string(1, tolkara::DictionaryLetterToCaller(letter))))
             .arg(list_->GetResultsCount());
     setWindowTitle(title);

@@ -23,11 +23,11 @@ namespace tolkara {
 QString AnalyzeErrorText(int code) {
     switch (code) {
         case BaseAnalyzer::NotDefined:
-            return QStringLiteral("Analyze not defined yet");
+            return QCoreApplication::translate("Analyze", "Analyze not defined yet");
         case BaseAnalyzer::SourceError:
-            return QStringLiteral("Cannot open source file");
+            return QCoreApplication::translate("Analyze", "Cannot open source file");
         case BaseAnalyzer::DestinationError:
-            return QStringLiteral("Cannot open destination file");
+            return QCoreApplication::translate("Analyze", "Cannot open destination file");
         default:
             return QString();
     }
@@ -35,7 +35,7 @@ QString AnalyzeErrorText(int code) {
 
 QString AnalyzeErrorText(int code, const BaseAnalyzer::Outcome& outcome) {
     if (code == BaseAnalyzer::DestinationError && outcome.WriteFailed)
-        return QStringLiteral("Cannot write destination file\n") +
+        return QCoreApplication::translate("Analyze", "Cannot write destination file\n") +
                QString::fromLocal8Bit(outcome.Error.c_str());
     return AnalyzeErrorText(code);
 }
@@ -111,13 +111,15 @@ int ExecuteAnalyzeCommand(QWidget* parent) {
     if (result == BaseAnalyzer::Done &&
         !ApplyLineEnds(QFile::encodeName(ToQString(destination)).toStdString(), lineEnds,
                        lineEndsError)) {
-        tolkara::ShowMessage(parent, QMessageBox::Critical, QStringLiteral("Error"),
+        tolkara::ShowMessage(parent, QMessageBox::Critical,
+                             QCoreApplication::translate("Analyze", "Error"),
                              QString::fromLocal8Bit(lineEndsError.c_str()), QMessageBox::Ok);
         return BaseAnalyzer::DestinationError;
     }
     const QString message = AnalyzeErrorText(result, outcome);
     if (!message.isEmpty())
-        tolkara::ShowMessage(parent, QMessageBox::Critical, QStringLiteral("Error"), message,
+        tolkara::ShowMessage(parent, QMessageBox::Critical,
+                             QCoreApplication::translate("Analyze", "Error"), message,
                              QMessageBox::Ok);
     else if (result == BaseAnalyzer::Done && outcome.Lost > 0)
         tolkara::ShowMessage(parent, QMessageBox::Warning, QStringLiteral("Warning"),

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -24,6 +25,21 @@
 
 namespace tolkara {
 namespace {
+
+// The names the analyses and the converter give themselves, for the translations.
+[[maybe_unused]] const char* const kNamesToTranslate[] = {
+    QT_TRANSLATE_NOOP("Analyses", "Text analysis"),
+    QT_TRANSLATE_NOOP("Analyses", "Word frequency"),
+    QT_TRANSLATE_NOOP("Analyses", "Words occurances"),
+    QT_TRANSLATE_NOOP("Analyses", "Latin conversion"),
+    QT_TRANSLATE_NOOP("Analyses", "Word group frequency"),
+    QT_TRANSLATE_NOOP("Analyses", "All word forms"),
+    QT_TRANSLATE_NOOP("Encodings", "No conversion"),
+    QT_TRANSLATE_NOOP("Encodings", "DOS cyrillic"),
+    QT_TRANSLATE_NOOP("Encodings", "DOS russian cyrillic"),
+    QT_TRANSLATE_NOOP("Encodings", "Windows cyrillic"),
+    QT_TRANSLATE_NOOP("Encodings", "Latin cyrillic"),
+};
 
 // The platform file dialogs.
 class DialogFileChooser : public FileChooser {
@@ -89,7 +105,7 @@ TAnalyzeDialog::TAnalyzeDialog(QWidget* parent, AnalyzeInfoArray* analyses, char
       source_(source),
       destination_(destination),
       file_(file) {
-    setWindowTitle(QStringLiteral("Analyze file"));
+    setWindowTitle(QCoreApplication::translate("TAnalyzeDialog", "Analyze file"));
     const QIcon browse = tolkara::AnalyzeIcon(QStringLiteral("browse"));
 
     auto fileBox = [this](int id) {
@@ -116,8 +132,8 @@ TAnalyzeDialog::TAnalyzeDialog(QWidget* parent, AnalyzeInfoArray* analyses, char
         frame->setFrameShadow(QFrame::Sunken);
         return frame;
     };
-    auto label = [this](const char* text, QWidget* buddy) {
-        auto* l = new QLabel(QString::fromLatin1(text), this);
+    auto label = [this](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, this);
         l->setBuddy(buddy);
         return l;
     };
@@ -127,36 +143,45 @@ TAnalyzeDialog::TAnalyzeDialog(QWidget* parent, AnalyzeInfoArray* analyses, char
     destBox_ = fileBox(103);
     outConv_ = convBox(108);
     lineEnds_ = convBox(109);
-    lineEnds_->addItem(QStringLiteral("CR LF (Windows)"),
+    lineEnds_->addItem(QCoreApplication::translate("TAnalyzeDialog", "CR LF (Windows)"),
                        static_cast<int>(tolkara::LineEnds::CrLf));
-    lineEnds_->addItem(QStringLiteral("LF (Unix)"), static_cast<int>(tolkara::LineEnds::Lf));
+    lineEnds_->addItem(QCoreApplication::translate("TAnalyzeDialog", "LF (Unix)"),
+                       static_cast<int>(tolkara::LineEnds::Lf));
     typeBox_ = convBox(105);
     typeBox_->setIconSize(QSize(16, 16));
-    QPushButton* sourceBrowse =
-        tolkara::MakeGlyphButton(this, 102, QStringLiteral("&Browse..."), browse);
-    QPushButton* destBrowse =
-        tolkara::MakeGlyphButton(this, 104, QStringLiteral("B&rowse..."), browse);
-    settings_ = tolkara::MakeGlyphButton(this, 106, QStringLiteral("&Settings..."),
-                                         tolkara::AnalyzeIcon(QStringLiteral("settings")));
+    QPushButton* sourceBrowse = tolkara::MakeGlyphButton(
+        this, 102, QCoreApplication::translate("TAnalyzeDialog", "&Browse..."), browse);
+    QPushButton* destBrowse = tolkara::MakeGlyphButton(
+        this, 104, QCoreApplication::translate("TAnalyzeDialog", "B&rowse..."), browse);
+    settings_ = tolkara::MakeGlyphButton(
+        this, 106, QCoreApplication::translate("TAnalyzeDialog", "&Settings..."),
+        tolkara::AnalyzeIcon(QStringLiteral("settings")));
 
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
     int row = 0;
-    grid->addWidget(label("&Source file:", sourceBox_), row, 0);
+    grid->addWidget(
+        label(QCoreApplication::translate("TAnalyzeDialog", "&Source file:"), sourceBox_), row, 0);
     grid->addWidget(sourceBox_, row, 1);
     grid->addWidget(sourceBrowse, row++, 2);
-    grid->addWidget(label("&Conversion:", inConv_), row, 0);
+    grid->addWidget(label(QCoreApplication::translate("TAnalyzeDialog", "&Conversion:"), inConv_),
+                    row, 0);
     grid->addWidget(inConv_, row++, 1, Qt::AlignLeft);
     grid->addWidget(line(), row++, 0, 1, 3);
-    grid->addWidget(label("&Destination file:", destBox_), row, 0);
+    grid->addWidget(
+        label(QCoreApplication::translate("TAnalyzeDialog", "&Destination file:"), destBox_), row,
+        0);
     grid->addWidget(destBox_, row, 1);
     grid->addWidget(destBrowse, row++, 2);
-    grid->addWidget(label("Con&version:", outConv_), row, 0);
+    grid->addWidget(label(QCoreApplication::translate("TAnalyzeDialog", "Con&version:"), outConv_),
+                    row, 0);
     grid->addWidget(outConv_, row++, 1, Qt::AlignLeft);
-    grid->addWidget(label("&Line ends:", lineEnds_), row, 0);
+    grid->addWidget(label(QCoreApplication::translate("TAnalyzeDialog", "&Line ends:"), lineEnds_),
+                    row, 0);
     grid->addWidget(lineEnds_, row++, 1, Qt::AlignLeft);
     grid->addWidget(line(), row++, 0, 1, 3);
-    grid->addWidget(label("&Analysis type:", typeBox_), row, 0);
+    grid->addWidget(
+        label(QCoreApplication::translate("TAnalyzeDialog", "&Analysis type:"), typeBox_), row, 0);
     grid->addWidget(typeBox_, row, 1, Qt::AlignLeft);
     grid->addWidget(settings_, row++, 2);
 
@@ -185,7 +210,8 @@ void TAnalyzeDialog::SetupWindow() {
     const int count = analyses_ ? analyses_->Size : 0;
     for (int i = 0; i < count; ++i) {
         const AnalyzeInfo* entry = (*analyses_)[i];
-        typeBox_->addItem(icon, tolkara::ToQString(entry->Name ? entry->Name : ""), i);
+        typeBox_->addItem(
+            icon, QCoreApplication::translate("Analyses", entry->Name ? entry->Name : ""), i);
     }
 
     // "Windows cyrillic" is the program's own encoding, which "No conversion" stands for.
@@ -255,7 +281,8 @@ void TAnalyzeDialog::ExecuteFileOpenDialog(QComboBox* box, bool open) {
     const qsizetype cut = std::max(request.FileName.lastIndexOf(QLatin1Char('/')),
                                    request.FileName.lastIndexOf(QLatin1Char('\\')));
     request.Directory = cut >= 0 ? request.FileName.left(cut) : request.FileName;
-    request.Filter = QStringLiteral("Text Files (*.txt);;All Files (*)");
+    request.Filter =
+        QCoreApplication::translate("TAnalyzeDialog", "Text Files (*.txt);;All Files (*)");
     request.DefaultSuffix = QStringLiteral("txt");
     QString chosen;
     if (tolkara::CurrentChooser().Choose(this, request, chosen))
@@ -264,7 +291,8 @@ void TAnalyzeDialog::ExecuteFileOpenDialog(QComboBox* box, bool open) {
 
 void TAnalyzeDialog::AddConv(JConv::Type type, QComboBox* box) {
     const JConv conv(JConv::NoConv, JConv::NoConv);
-    box->addItem(QString::fromLatin1(conv.GetConvName(type)), static_cast<int>(type));
+    box->addItem(QCoreApplication::translate("Encodings", conv.GetConvName(type)),
+                 static_cast<int>(type));
 }
 
 void TAnalyzeDialog::SetConv(JConv::Type type, QComboBox* box) {

@@ -1,6 +1,7 @@
 #include "app/analyze_dialog_common.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPushButton>
 #include <QStyle>
@@ -39,10 +40,11 @@ QPushButton* MakeGlyphButton(QWidget* parent, int id, const QString& text, const
 
 QPushButton* AddOkCancelRow(QDialog* dialog, QBoxLayout* layout) {
     QStyle* style = dialog->style();
-    QPushButton* ok = MakeGlyphButton(dialog, 1, QStringLiteral("OK"),
+    QPushButton* ok = MakeGlyphButton(dialog, 1, QCoreApplication::translate("Dialog", "OK"),
                                       style->standardIcon(QStyle::SP_DialogOkButton));
-    QPushButton* cancel = MakeGlyphButton(dialog, 2, QStringLiteral("Cancel"),
-                                          style->standardIcon(QStyle::SP_DialogCancelButton));
+    QPushButton* cancel =
+        MakeGlyphButton(dialog, 2, QCoreApplication::translate("Dialog", "Cancel"),
+                        style->standardIcon(QStyle::SP_DialogCancelButton));
     ok->setDefault(true);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     auto* row = new QHBoxLayout;

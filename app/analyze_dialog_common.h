@@ -30,8 +30,8 @@ QPushButton* AddOkCancelRow(QDialog* dialog, QBoxLayout* layout);
 
 // A check box, radio button or similar control with a text and a resource id.
 template <class T>
-T* MakeControl(QWidget* parent, int id, const char* text) {
-    auto* control = new T(QString::fromLatin1(text), parent);
+T* MakeControl(QWidget* parent, int id, const QString& text) {
+    auto* control = new T(text, parent);
     SetResourceId(control, id);
     return control;
 }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -46,7 +47,7 @@ void TDictFrame::BuildMenu() {
     int menuCount = 0;
     const tolkara::MenuDef* menus = tolkara::MainMenu(&menuCount);
     for (int m = 0; m < menuCount; ++m) {
-        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(menus[m].title));
+        QMenu* menu = menuBar()->addMenu(QCoreApplication::translate("Menu", menus[m].title));
         menus_.push_back(menu);
         if (menus[m].hintId)
             menu->menuAction()->setStatusTip(tolkara::HintText(menus[m].hintId));
@@ -57,7 +58,8 @@ void TDictFrame::BuildMenu() {
                 continue;
             }
             // The text after a tab names the shortcut shown beside the item.
-            const QStringList parts = QString::fromLatin1(item.text).split(QLatin1Char('\t'));
+            const QStringList parts =
+                QCoreApplication::translate("Menu", item.text).split(QLatin1Char('\t'));
             auto* action = new QAction(parts.value(0), this);
             tolkara::SetResourceId(action, item.id);
             action->setStatusTip(tolkara::HintText(item.id));
@@ -114,7 +116,7 @@ void TDictFrame::UpdateLockKeys(const tolkara::LockKeys& keys) {
 void TDictFrame::SetupSpeedBar() {
     if (toolBar_)
         return;
-    toolBar_ = new QToolBar(QStringLiteral("Toolbar"), this);
+    toolBar_ = new QToolBar(QCoreApplication::translate("TDictFrame", "Toolbar"), this);
     tolkara::SetResourceId(toolBar_, 1);
     toolBar_->setMovable(true);
     toolBar_->setFloatable(true);

@@ -55,8 +55,11 @@ TDictListWindow::TDictListWindow(QWidget* parent, int id) : QTreeWidget(parent) 
     header()->setStretchLastSection(false);
     setColumnCount(0);
     // Every list writes the defaults of the shared table again.
-    Columns(WordResult) = {{"Word", 120}, {"Description", 282}};
-    Columns(AlphabetList) = {{"Word", 100}, {"Grammar", 170}, {"Comments", 190}};
+    Columns(WordResult) = {{QT_TRANSLATE_NOOP("TDictListWindow", "Word"), 120},
+                           {QT_TRANSLATE_NOOP("TDictListWindow", "Description"), 282}};
+    Columns(AlphabetList) = {{QT_TRANSLATE_NOOP("TDictListWindow", "Word"), 100},
+                             {QT_TRANSLATE_NOOP("TDictListWindow", "Grammar"), 170},
+                             {QT_TRANSLATE_NOOP("TDictListWindow", "Comments"), 190}};
     SetWordResultHeadings();
 }
 
@@ -159,7 +162,7 @@ void TDictListWindow::SetActive(ColumnsType type) {
     setColumnCount(static_cast<int>(set.size()));
     QStringList headings;
     for (const ColumnInfo& c : set)
-        headings << QString::fromStdString(c.heading);
+        headings << tr(c.heading.c_str());
     setHeaderLabels(headings);
     for (int i = 0; i < static_cast<int>(set.size()); ++i)
         setColumnWidth(i, set[i].width);

@@ -1,6 +1,7 @@
 #include "app/dict_mdi_client.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontDialog>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -61,6 +62,15 @@ std::optional<QRect> DefaultChildRect(int id) {
 
 tolkara::BlockProvider* g_blockProvider = nullptr;
 
+// A result title in the interface language: the "Paradigm - " the core writes is
+// translated, the lemma and its descriptions are the dictionary's.
+QString ShownTitle(const QString& title) {
+    static const QString prefix = QStringLiteral("Paradigm - ");
+    if (!title.startsWith(prefix))
+        return title;
+    return QCoreApplication::translate("TDictMDIClient", "Paradigm - ") + title.mid(prefix.size());
+}
+
 TreeDictionary& Dict() {
     return *TreeDictionary::GetInstance();
 }
@@ -115,13 +125,14 @@ void TDictMDIClient::OpenResource(int block) {
     tolkara::BlockProvider& provider = g_blockProvider ? *g_blockProvider : resources;
     tolkara::DictionaryLoader loader(provider, block);
     TProgressDialog progress(this);
-    progress.setWindowTitle(QStringLiteral("Loading dictionary"));
+    progress.setWindowTitle(QCoreApplication::translate("TDictMDIClient", "Loading dictionary"));
     if (!loader.Open(&progress)) {
         // No dictionary at all: the dictionary commands simply stay disabled.
         if (loader.GetStatus() != tolkara::LoadStatus::kNoDictionary) {
-            tolkara::ShowMessage(this, QMessageBox::Critical, QStringLiteral("Error"),
-                                 QStringLiteral("The dictionary cannot be loaded: %1")
-                                     .arg(QString::fromStdString(loader.GetErrorText())));
+            tolkara::ShowMessage(
+                this, QMessageBox::Critical, QCoreApplication::translate("TDictMDIClient", "Error"),
+                QCoreApplication::translate("TDictMDIClient", "The dictionary cannot be loaded: %1")
+                    .arg(QString::fromStdString(loader.GetErrorText())));
         }
         return;
     }
@@ -134,9 +145,11 @@ void TDictMDIClient::OpenResource(int block) {
     if (!good) {
         // A half-read dictionary would give wrong answers: drop it.
         Dict().Clear();
-        tolkara::ShowMessage(this, QMessageBox::Critical, QStringLiteral("Error"),
-                             QStringLiteral("The dictionary is damaged and was not loaded: %1")
-                                 .arg(QString::fromStdString(loader.GetErrorText())));
+        tolkara::ShowMessage(
+            this, QMessageBox::Critical, QCoreApplication::translate("TDictMDIClient", "Error"),
+            QCoreApplication::translate("TDictMDIClient",
+                                        "The dictionary is damaged and was not loaded: %1")
+                .arg(QString::fromStdString(loader.GetErrorText())));
     }
     RefreshViews();
 }
@@ -162,7 +175,8 @@ TAlphabetWindow* TDictMDIClient::GetAlphabeticalList(unsigned short how) {
     if (!(how & 1))
         return nullptr;
     auto* window = new TAlphabetWindow;
-    CreateNewChild(QStringLiteral("Alphabetical list"), window, (how & 2) != 0, kAlphabetId, 1, 1);
+    CreateNewChild(QCoreApplication::translate("TDictMDIClient", "Alphabetical list"), window,
+                   (how & 2) != 0, kAlphabetId, 1, 1);
     window->FillLetters();
     if (font_)
         window->SetFont(*font_);
@@ -183,7 +197,8 @@ TDictListWindow* TDictMDIClient::GetMessagesList(unsigned short how, int index, 
         return nullptr;
     auto* list = new TDictListWindow(nullptr, kResultId);
     tolkara::AddResultCommands(list);
-    CreateNewChild(QStringLiteral("Messages"), list, (how & 2) != 0, kResultId, index, count);
+    CreateNewChild(QCoreApplication::translate("TDictMDIClient", "Messages"), list, (how & 2) != 0,
+                   kResultId, index, count);
     if (font_)
         list->setFont(*font_);
     return list;
@@ -279,7 +294,7 @@ void TDictMDIClient::ShowFoundWord(const SearchStruct& search, unsigned short n,
     list->SetWordResultHeadings();
     list->SetLemma(result.Lemma);
     if (QMdiSubWindow* child = ChildOfView(list))
-        child->setWindowTitle(tolkara::ToQString(result.DisplayTitle()));
+        child->setWindowTitle(ShownTitle(tolkara::ToQString(result.DisplayTitle())));
     if (flags.SyncAlphabet && windows.Alphabet)
         windows.Alphabet->ShowWord(result.MainForm.c_str(), result.Lemma);
 
@@ -303,14 +318,15 @@ void TDictMDIClient::ShowFoundWord(const SearchStruct& search, unsigned short n,
 QString TDictMDIClient::StatisticsText() {
     const long words = Dict().GetAllNodesCount(Node::kWordNode);
     const long forms = Dict().GetAllNodesCount(Node::kFormNode);
-    return QString::asprintf("Words: %ld\nForms: %ld\n", words, forms);
+    return tr("Words: %1\nForms: %2\n").arg(words).arg(forms);
 }
 
 void TDictMDIClient::CmStatistics() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString text = StatisticsText();
     QApplication::restoreOverrideCursor();
-    tolkara::ShowMessage(this, QMessageBox::Information, QStringLiteral("Statistics"), text,
+    tolkara::ShowMessage(this, QMessageBox::Information,
+                         QCoreApplication::translate("TDictMDIClient", "Statistics"), text,
                          QMessageBox::Ok);
 }
 
@@ -387,8 +403,9 @@ void TDictMDIClient::ChangeFont(const QFont& font) {
 
 bool TDictMDIClient::ExecuteFontDialog(QWidget* parent) {
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font_.value_or(tolkara::OptionsDisplayFont()),
-                                              parent, QStringLiteral("Font"));
+    const QFont chosen =
+        QFontDialog::getFont(&ok, font_.value_or(tolkara::OptionsDisplayFont()), parent,
+                             QCoreApplication::translate("TDictMDIClient", "Font"));
     if (!ok)
         return false;
     const QFont previous = font_.value_or(font());
@@ -406,7 +423,7 @@ void TDictMDIClient::CmFont() {
 }
 
 void TDictMDIClient::CmOptions() {
-    TPropertySheet sheet(this, QStringLiteral("Options"));
+    TPropertySheet sheet(this, QCoreApplication::translate("TDictMDIClient", "Options"));
     sheet.AddPage(new TGeneralPage);
     sheet.AddPage(new TFoundPropertyPage);
     sheet.AddPage(new TGeneratedPropertyPage);

@@ -1,6 +1,7 @@
 #include "app/enter_word_dialog.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -74,13 +75,16 @@ void TEnterWordDialog::Build(const WordChoiceView& view) {
          std::initializer_list<QWidget*>{original_, replaceWith_, context_, suggestions_})
         w->setFont(font);
 
-    auto* originalLabel = new QLabel(QStringLiteral("&Orignal:"), this);
+    auto* originalLabel =
+        new QLabel(QCoreApplication::translate("TEnterWordDialog", "&Orignal:"), this);
     originalLabel->setBuddy(original_);
-    auto* replaceLabel = new QLabel(QStringLiteral("Replace &with:"), this);
+    auto* replaceLabel =
+        new QLabel(QCoreApplication::translate("TEnterWordDialog", "Replace &with:"), this);
     replaceLabel->setBuddy(replaceWith_);
-    auto* textLabel = new QLabel(QStringLiteral("&Text:"), this);
+    auto* textLabel = new QLabel(QCoreApplication::translate("TEnterWordDialog", "&Text:"), this);
     textLabel->setBuddy(context_);
-    auto* suggestionsLabel = new QLabel(QStringLiteral("&Suggestions:"), this);
+    auto* suggestionsLabel =
+        new QLabel(QCoreApplication::translate("TEnterWordDialog", "&Suggestions:"), this);
     suggestionsLabel->setBuddy(suggestions_);
 
     auto* left = new QGridLayout;
@@ -106,14 +110,18 @@ void TEnterWordDialog::Build(const WordChoiceView& view) {
     top->addLayout(right, 1);
 
     QStyle* s = style();
-    QPushButton* replace = tolkara::MakeGlyphButton(this, 205, QStringLiteral("Replace"),
-                                                    s->standardIcon(QStyle::SP_DialogOkButton));
-    QPushButton* add = tolkara::MakeGlyphButton(this, 206, QStringLiteral("Add"),
-                                                tolkara::AnalyzeIcon(QStringLiteral("add")));
-    QPushButton* ignore = tolkara::MakeGlyphButton(this, 207, QStringLiteral("Ignore"),
-                                                   tolkara::AnalyzeIcon(QStringLiteral("ignore")));
-    QPushButton* cancel = tolkara::MakeGlyphButton(this, 2, QStringLiteral("Cancel"),
-                                                   s->standardIcon(QStyle::SP_DialogCancelButton));
+    QPushButton* replace = tolkara::MakeGlyphButton(
+        this, 205, QCoreApplication::translate("TEnterWordDialog", "Replace"),
+        s->standardIcon(QStyle::SP_DialogOkButton));
+    QPushButton* add =
+        tolkara::MakeGlyphButton(this, 206, QCoreApplication::translate("TEnterWordDialog", "Add"),
+                                 tolkara::AnalyzeIcon(QStringLiteral("add")));
+    QPushButton* ignore = tolkara::MakeGlyphButton(
+        this, 207, QCoreApplication::translate("TEnterWordDialog", "Ignore"),
+        tolkara::AnalyzeIcon(QStringLiteral("ignore")));
+    QPushButton* cancel =
+        tolkara::MakeGlyphButton(this, 2, QCoreApplication::translate("TEnterWordDialog", "Cancel"),
+                                 s->standardIcon(QStyle::SP_DialogCancelButton));
     replace->setDefault(true);
     add->setEnabled(view.CanAdd);
     ignore->setEnabled(view.CanIgnore);

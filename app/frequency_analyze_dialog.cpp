@@ -1,6 +1,7 @@
 #include "app/frequency_analyze_dialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,14 +14,21 @@ using tolkara::MakeControl;
 
 TFrequencyAnalyzeDialog::TFrequencyAnalyzeDialog(QWidget* parent, FreqAnalyzer* analyzer)
     : QDialog(parent), analyzer_(analyzer) {
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(QCoreApplication::translate("TFrequencyAnalyzeDialog", "Options"));
 
-    auto* sorting = new QGroupBox(QStringLiteral("Sorting"), this);
-    noSorting_ = MakeControl<QRadioButton>(sorting, 101, "&No sorting");
-    byWord_ = MakeControl<QRadioButton>(sorting, 102, "Sort by &word");
-    byHits_ = MakeControl<QRadioButton>(sorting, 103, "Sort by &hits");
-    byUniqueHits_ = MakeControl<QRadioButton>(sorting, 104, "Sort by &unique hits");
-    ascending_ = MakeControl<QCheckBox>(sorting, 105, "&Ascending");
+    auto* sorting =
+        new QGroupBox(QCoreApplication::translate("TFrequencyAnalyzeDialog", "Sorting"), this);
+    noSorting_ = MakeControl<QRadioButton>(
+        sorting, 101, QCoreApplication::translate("TFrequencyAnalyzeDialog", "&No sorting"));
+    byWord_ = MakeControl<QRadioButton>(
+        sorting, 102, QCoreApplication::translate("TFrequencyAnalyzeDialog", "Sort by &word"));
+    byHits_ = MakeControl<QRadioButton>(
+        sorting, 103, QCoreApplication::translate("TFrequencyAnalyzeDialog", "Sort by &hits"));
+    byUniqueHits_ = MakeControl<QRadioButton>(
+        sorting, 104,
+        QCoreApplication::translate("TFrequencyAnalyzeDialog", "Sort by &unique hits"));
+    ascending_ = MakeControl<QCheckBox>(
+        sorting, 105, QCoreApplication::translate("TFrequencyAnalyzeDialog", "&Ascending"));
     auto* sortLayout = new QVBoxLayout(sorting);
     for (QRadioButton* radio : {noSorting_, byWord_, byHits_, byUniqueHits_})
         sortLayout->addWidget(radio);

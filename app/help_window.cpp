@@ -1,8 +1,6 @@
 #include "app/help_window.h"
 
 #include <QAction>
-#include <QFile>
-#include <QLocale>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -43,10 +41,8 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 QString THelpWindow::GuideUrl() {
-    const QString localized = QStringLiteral(":/help/guide_%1.html")
-                                  .arg(QLocale().name().section(QLatin1Char('_'), 0, 0));
-    return QFile::exists(localized) ? QStringLiteral("qrc") + localized
-                                    : QStringLiteral("qrc:/help/guide.html");
+    // The guide goes with the interface language: its translation names the page.
+    return tr("qrc:/help/guide.html");
 }
 
 THelpWindow* THelpWindow::Show(QWidget* owner, const QString& anchor) {

@@ -17,7 +17,7 @@ class THelpWindow : public QWidget {
 
     QTextBrowser* Browser() const { return browser_; }
 
-    // The guide in the interface language, English when there is none for it.
+    // The guide in the interface language, English when there is no translation.
     static QString GuideUrl();
 
   private:

@@ -1,5 +1,6 @@
 #include "app/input_word_dialog.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,20 +17,20 @@
 
 TInputWordDialog::TInputWordDialog(QWidget* parent, char* buffer, int size)
     : QDialog(parent), buffer_(buffer), size_(size) {
-    setWindowTitle(QStringLiteral("Input word"));
+    setWindowTitle(QCoreApplication::translate("TInputWordDialog", "Input word"));
     combo_ = new TMyMemComboBox(this, 101, QStringLiteral("InputWord"), 100);
     combo_->setMinimumWidth(260);
     auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                               QStringLiteral("OK"), this);
+                               QCoreApplication::translate("TInputWordDialog", "OK"), this);
     auto* cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                   QStringLiteral("Cancel"), this);
+                                   QCoreApplication::translate("TInputWordDialog", "Cancel"), this);
     tolkara::SetResourceId(ok, 1);
     tolkara::SetResourceId(cancel, 2);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &TInputWordDialog::BNOkClicked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* label = new QLabel(QStringLiteral("&Word:"), this);
+    auto* label = new QLabel(QCoreApplication::translate("TInputWordDialog", "&Word:"), this);
     label->setBuddy(combo_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -6,6 +6,7 @@
 
 #include "app/app_resources.h"
 #include "app/dict_app.h"
+#include "app/interface_language.h"
 #include "tolkara_version.h"
 
 namespace {
@@ -39,6 +40,7 @@ void PrintUsage() {
 int OwlMain(int argc, char** argv) {
     QApplication application(argc, argv);
     tolkara::InitAppResources();
+    tolkara::InstallInterfaceLanguage(application);
     TDictApp app(QApplication::arguments().mid(1));
     return app.Run();
 }

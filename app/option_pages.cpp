@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -16,8 +17,8 @@
 namespace {
 
 template <class T>
-T* Make(QWidget* parent, int id, const char* text) {
-    auto* w = new T(QString::fromUtf8(text), parent);
+T* Make(QWidget* parent, int id, const QString& text) {
+    auto* w = new T(text, parent);
     tolkara::SetResourceId(w, id);
     return w;
 }
@@ -34,11 +35,15 @@ constexpr unsigned char kPageBits[5] = {Options::kWordDesc, Options::kFormDesc,
 
 // General.
 
-TGeneralPage::TGeneralPage(QWidget* parent) : TPropertyPage(parent, 3, QStringLiteral("General")) {
-    accented_ = Make<QCheckBox>(this, 101, "&Accented font");
-    splash_ = Make<QCheckBox>(this, 102, "&Show splash screen");
-    alphabet_ = Make<QCheckBox>(this, 108, "Show alpha&bet view");
-    auto* font = Make<QPushButton>(this, 103, "&Font...");
+TGeneralPage::TGeneralPage(QWidget* parent)
+    : TPropertyPage(parent, 3, QCoreApplication::translate("Options", "General")) {
+    accented_ =
+        Make<QCheckBox>(this, 101, QCoreApplication::translate("Options", "&Accented font"));
+    splash_ =
+        Make<QCheckBox>(this, 102, QCoreApplication::translate("Options", "&Show splash screen"));
+    alphabet_ =
+        Make<QCheckBox>(this, 108, QCoreApplication::translate("Options", "Show alpha&bet view"));
+    auto* font = Make<QPushButton>(this, 103, QCoreApplication::translate("Options", "&Font..."));
     connect(font, &QPushButton::clicked, this, &TGeneralPage::BnFontButtonClicked);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(accented_);
@@ -79,19 +84,24 @@ void TGeneralPage::CleanupWindow() {
 TFormsPage::TFormsPage(QWidget* parent, int dialogId, const QString& title, int firstId,
                        QLayout* extra)
     : TPropertyPage(parent, dialogId, title) {
-    static const char* const kTexts[5] = {"&Word description", "&Form description",
-                                          "Additional word &information", "&Accents",
-                                          "&Rarity information"};
+    static const char* const kTexts[5] = {
+        QT_TRANSLATE_NOOP("Options", "&Word description"),
+        QT_TRANSLATE_NOOP("Options", "&Form description"),
+        QT_TRANSLATE_NOOP("Options", "Additional word &information"),
+        QT_TRANSLATE_NOOP("Options", "&Accents"),
+        QT_TRANSLATE_NOOP("Options", "&Rarity information")};
     auto* layout = new QVBoxLayout(this);
     if (extra)
         layout->addLayout(extra);
     for (int i = 0; i < 5; ++i) {
-        boxes_[i] = Make<QCheckBox>(this, firstId + i, kTexts[i]);
+        boxes_[i] =
+            Make<QCheckBox>(this, firstId + i, QCoreApplication::translate("Options", kTexts[i]));
         layout->addWidget(boxes_[i]);
     }
-    auto* group = new QGroupBox(QStringLiteral("Descriptions"), this);
-    short_ = Make<QRadioButton>(group, firstId + 5, "&Short");
-    long_ = Make<QRadioButton>(group, firstId + 6, "&Long");
+    auto* group = new QGroupBox(QCoreApplication::translate("Options", "Descriptions"), this);
+    short_ =
+        Make<QRadioButton>(group, firstId + 5, QCoreApplication::translate("Options", "&Short"));
+    long_ = Make<QRadioButton>(group, firstId + 6, QCoreApplication::translate("Options", "&Long"));
     auto* radios = new QHBoxLayout(group);
     radios->addWidget(short_);
     radios->addWidget(long_);
@@ -119,7 +129,7 @@ unsigned char TFormsPage::ReadFlags(unsigned char flags) const {
 // Found forms.
 
 TFoundPropertyPage::TFoundPropertyPage(QWidget* parent)
-    : TFormsPage(parent, 6, QStringLiteral("Found forms"), 121) {}
+    : TFormsPage(parent, 6, QCoreApplication::translate("Options", "Found forms"), 121) {}
 
 void TFoundPropertyPage::SetupWindow() {
     ShowFlags(Options::GetInstance().FoundFlags());
@@ -133,8 +143,10 @@ void TFoundPropertyPage::CleanupWindow() {
 // Generated forms.
 
 TGeneratedPropertyPage::TGeneratedPropertyPage(QWidget* parent)
-    : TFormsPage(parent, 5, QStringLiteral("Generated forms"), 111, new QVBoxLayout) {
-    generate_ = Make<QCheckBox>(this, 110, "&Generate forms");
+    : TFormsPage(parent, 5, QCoreApplication::translate("Options", "Generated forms"), 111,
+                 new QVBoxLayout) {
+    generate_ =
+        Make<QCheckBox>(this, 110, QCoreApplication::translate("Options", "&Generate forms"));
     static_cast<QVBoxLayout*>(layout()->itemAt(0)->layout())->addWidget(generate_);
 }
 

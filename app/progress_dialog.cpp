@@ -1,6 +1,7 @@
 #include "app/progress_dialog.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -13,7 +14,7 @@
 
 TProgressDialog::TProgressDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setWindowTitle(QStringLiteral("Progress"));
+    setWindowTitle(QCoreApplication::translate("TProgressDialog", "Progress"));
     setModal(false);
     text_ = new QLabel(QStringLiteral("Progress text"), this);
     percent_ = new QLabel(QStringLiteral("Progress percent"), this);

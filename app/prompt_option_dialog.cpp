@@ -1,6 +1,7 @@
 #include "app/prompt_option_dialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -8,8 +9,9 @@
 
 TPromptOptionDialog::TPromptOptionDialog(QWidget* parent, bool* promptUnknownWords)
     : QDialog(parent), promptUnknownWords_(promptUnknownWords) {
-    setWindowTitle(QStringLiteral("Options"));
-    prompt_ = tolkara::MakeControl<QCheckBox>(this, 131, "Prompt for unknown words");
+    setWindowTitle(QCoreApplication::translate("TPromptOptionDialog", "Options"));
+    prompt_ = tolkara::MakeControl<QCheckBox>(
+        this, 131, QCoreApplication::translate("TPromptOptionDialog", "Prompt for unknown words"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt_);
     layout->addStretch(1);

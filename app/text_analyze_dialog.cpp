@@ -1,6 +1,7 @@
 #include "app/text_analyze_dialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,22 +14,31 @@ using tolkara::MakeControl;
 
 TTextAnalyzeDialog::TTextAnalyzeDialog(QWidget* parent, TextAnalyzer* analyzer)
     : QDialog(parent), analyzer_(analyzer) {
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(QCoreApplication::translate("TTextAnalyzeDialog", "Options"));
 
-    auto* output = new QGroupBox(QStringLiteral("Output"), this);
-    formsInfo_ = MakeControl<QCheckBox>(output, 121, "Show &forms info");
-    statistics_ = MakeControl<QCheckBox>(output, 122, "Show s&tatistics");
-    unknownWords_ = MakeControl<QCheckBox>(output, 123, "Show &unknown words");
-    mainForms_ = MakeControl<QCheckBox>(output, 124, "Show &main forms");
-    additionalInfo_ = MakeControl<QCheckBox>(output, 128, "Show &additional info");
+    auto* output = new QGroupBox(QCoreApplication::translate("TTextAnalyzeDialog", "Output"), this);
+    formsInfo_ = MakeControl<QCheckBox>(
+        output, 121, QCoreApplication::translate("TTextAnalyzeDialog", "Show &forms info"));
+    statistics_ = MakeControl<QCheckBox>(
+        output, 122, QCoreApplication::translate("TTextAnalyzeDialog", "Show s&tatistics"));
+    unknownWords_ = MakeControl<QCheckBox>(
+        output, 123, QCoreApplication::translate("TTextAnalyzeDialog", "Show &unknown words"));
+    mainForms_ = MakeControl<QCheckBox>(
+        output, 124, QCoreApplication::translate("TTextAnalyzeDialog", "Show &main forms"));
+    additionalInfo_ = MakeControl<QCheckBox>(
+        output, 128, QCoreApplication::translate("TTextAnalyzeDialog", "Show &additional info"));
     auto* outputLayout = new QVBoxLayout(output);
     for (QCheckBox* box : {formsInfo_, statistics_, unknownWords_, mainForms_, additionalInfo_})
         outputLayout->addWidget(box);
 
-    auto* descriptions = new QGroupBox(QStringLiteral("Descriptions"), this);
-    code_ = MakeControl<QRadioButton>(descriptions, 125, "&Code");
-    shortText_ = MakeControl<QRadioButton>(descriptions, 126, "&Short");
-    longText_ = MakeControl<QRadioButton>(descriptions, 127, "&Long");
+    auto* descriptions =
+        new QGroupBox(QCoreApplication::translate("TTextAnalyzeDialog", "Descriptions"), this);
+    code_ = MakeControl<QRadioButton>(descriptions, 125,
+                                      QCoreApplication::translate("TTextAnalyzeDialog", "&Code"));
+    shortText_ = MakeControl<QRadioButton>(
+        descriptions, 126, QCoreApplication::translate("TTextAnalyzeDialog", "&Short"));
+    longText_ = MakeControl<QRadioButton>(
+        descriptions, 127, QCoreApplication::translate("TTextAnalyzeDialog", "&Long"));
     auto* descLayout = new QVBoxLayout(descriptions);
     for (QRadioButton* radio : {code_, shortText_, longText_})
         descLayout->addWidget(radio);

@@ -1,5 +1,6 @@
 #include "app/text_convert.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "app/message_box.h"
@@ -78,9 +79,9 @@ QString UnsupportedCharacterMessage(const QString& bad) {
     const char32_t cp = bad.isEmpty() ? 0 : bad.toUcs4().value(0);
     const QString code =
         QStringLiteral("%1").arg(static_cast<uint>(cp), 4, 16, QLatin1Char('0')).toUpper();
-    return QStringLiteral(
-               "The character \"%1\" (U+%2) cannot be used: the dictionary "
-               "knows only the letters of the Windows Cyrillic code page.")
+    return QCoreApplication::translate("Input",
+                                       "The character \"%1\" (U+%2) cannot be used: the dictionary "
+                                       "knows only the letters of the Windows Cyrillic code page.")
         .arg(bad, code);
 }
 
@@ -88,7 +89,8 @@ bool InputToCp1251(QWidget* parent, const QString& text, std::string& out, bool 
     QString bad;
     const bool ok = forSearch ? SearchWordFromInput(text, out, &bad) : FromQString(text, out, &bad);
     if (!ok)
-        tolkara::ShowMessage(parent, QMessageBox::Warning, QStringLiteral("Error"),
+        tolkara::ShowMessage(parent, QMessageBox::Warning,
+                             QCoreApplication::translate("Input", "Error"),
                              UnsupportedCharacterMessage(bad));
     return ok;
 }

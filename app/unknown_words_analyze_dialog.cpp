@@ -1,6 +1,7 @@
 #include "app/unknown_words_analyze_dialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,12 +15,16 @@ using tolkara::MakeControl;
 TUnknownWordsAnalyzeDialog::TUnknownWordsAnalyzeDialog(QWidget* parent,
                                                        UnknownWordsAnalyzer* analyzer)
     : QDialog(parent), analyzer_(analyzer) {
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(QCoreApplication::translate("TUnknownWordsAnalyzeDialog", "Options"));
 
-    auto* search = new QGroupBox(QStringLiteral("Search"), this);
-    knownWords_ = MakeControl<QRadioButton>(search, 111, "&Known words");
-    unknownWords_ = MakeControl<QRadioButton>(search, 112, "&Unknown words");
-    mainFormsOnly_ = MakeControl<QCheckBox>(search, 113, "&Main forms only");
+    auto* search =
+        new QGroupBox(QCoreApplication::translate("TUnknownWordsAnalyzeDialog", "Search"), this);
+    knownWords_ = MakeControl<QRadioButton>(
+        search, 111, QCoreApplication::translate("TUnknownWordsAnalyzeDialog", "&Known words"));
+    unknownWords_ = MakeControl<QRadioButton>(
+        search, 112, QCoreApplication::translate("TUnknownWordsAnalyzeDialog", "&Unknown words"));
+    mainFormsOnly_ = MakeControl<QCheckBox>(
+        search, 113, QCoreApplication::translate("TUnknownWordsAnalyzeDialog", "&Main forms only"));
     auto* searchLayout = new QVBoxLayout(search);
     searchLayout->addWidget(knownWords_);
     // The check box belongs to the known words: it sits indented below them.
@@ -30,10 +35,15 @@ TUnknownWordsAnalyzeDialog::TUnknownWordsAnalyzeDialog(QWidget* parent,
     searchLayout->addWidget(unknownWords_);
     searchLayout->addStretch(1);
 
-    auto* output = new QGroupBox(QStringLiteral("Output"), this);
-    sortWords_ = MakeControl<QCheckBox>(output, 114, "&Sort words");
-    lineNumbers_ = MakeControl<QCheckBox>(output, 115, "&Line numbers");
-    duplicatedWords_ = MakeControl<QCheckBox>(output, 116, "&Duplicated words");
+    auto* output =
+        new QGroupBox(QCoreApplication::translate("TUnknownWordsAnalyzeDialog", "Output"), this);
+    sortWords_ = MakeControl<QCheckBox>(
+        output, 114, QCoreApplication::translate("TUnknownWordsAnalyzeDialog", "&Sort words"));
+    lineNumbers_ = MakeControl<QCheckBox>(
+        output, 115, QCoreApplication::translate("TUnknownWordsAnalyzeDialog", "&Line numbers"));
+    duplicatedWords_ = MakeControl<QCheckBox>(
+        output, 116,
+        QCoreApplication::translate("TUnknownWordsAnalyzeDialog", "&Duplicated words"));
     auto* outputLayout = new QVBoxLayout(output);
     for (QCheckBox* box : {sortWords_, lineNumbers_, duplicatedWords_})
         outputLayout->addWidget(box);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_set>
 
 #include "present/frequency_rank.h"
 #include "textio/latin_cyr.h"
@@ -54,9 +55,10 @@ bool Finish(std::string text, Query& query, std::string& error) {
                        std::none_of(text.begin(), text.end(), IsCyrillic);
     if (latin && !query.Pattern) {
         query.Latin = true;
-        ForEachReading(text.c_str(), [&query](const char* reading) {
-            if (std::find(query.Readings.begin(), query.Readings.end(), reading) ==
-                query.Readings.end())
+        // Each reading once, in the conversion's order (a long word has thousands).
+        std::unordered_set<std::string> seen;
+        ForEachReading(text.c_str(), [&query, &seen](const char* reading) {
+            if (seen.insert(reading).second)
                 query.Readings.push_back(reading);
         });
     } else {

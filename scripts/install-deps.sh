@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev     # tests and benchmarks
   clang libclang-rt-14-dev                       # fuzz targets (libFuzzer)
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev  # the desktop program
+  qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools     # lrelease: its Bulgarian interface
+  qt6-translations-l10n                          # Qt's own dialogs and buttons in Bulgarian
   fonts-dejavu-core                              # the font of the GUI tests and screenshots
   xvfb xauth                                     # headless screenshots
   dpkg-dev file                                  # the Debian package (cpack, dpkg-shlibdeps)

@@ -37,6 +37,7 @@
 #include "test_dictionary.h"
 #include "tests/engine/engine_test_support.h"
 #include "textutil/cp1251.h"
+#include "textutil/text_helpers.h"
 
 using tolkara::FindControl;
 using tolkara::test::WhenModal;
@@ -151,6 +152,36 @@ class DictionaryWindowsTest : public QObject {
         QCOMPARE(alphabet->Tabs()->tabText(alphabet->Tabs()->currentIndex()), U("с"));
         const int row = alphabet->WordList()->GetSelRow();
         QCOMPARE(alphabet->WordList()->CellText(row, 0), U("София"));
+    }
+
+    // A dictionary that keeps its letters in the DOS layout shows the same Cyrillic in
+    // the window titles, the letter tabs and the list as one in the Windows layout.
+    void dosLayoutDictionaryShowsCyrillic() {
+        tolkara::test::ResetEngine();
+        TreeDictionary& d = *TreeDictionary::GetInstance();
+        d.SetAlphabetBase(0x80);
+        auto dos = [](const char* utf8) {
+            std::string text = tolkara::Utf8ToCp1251(utf8);
+            TranslateString(text.data(), 0x80);
+            return text;
+        };
+        tolkara::test::FormSpec form;
+        form.ending = dos("я");
+        form.main = true;
+        tolkara::test::AddLemma(dos("софи"), {form}, 0xFF, true);
+        const std::string windows = container_;
+        container_ = tolkara::test::WriteContainer(d, 0x3F, 0x80);
+        Start();
+        container_ = windows;
+        Client()->SearchWord(W("софия").c_str(), ShowWordFlags());
+        const QList<TDictListWindow*> lists = ResultLists();
+        QCOMPARE(lists.size(), 1);
+        QCOMPARE(TitleOf(lists[0]), U("Paradigm - София : "));  // no word description
+        QCOMPARE(Rows(lists[0], 0), QStringList{U("София")});
+        TAlphabetWindow* alphabet = Client()->GetAlphabeticalList(0);
+        QCOMPARE(alphabet->Tabs()->tabText(alphabet->Tabs()->currentIndex()), U("с"));
+        QCOMPARE(ChildOf(alphabet)->windowTitle(), U("Alphabetical list: с - 1 words"));
+        QCOMPARE(Rows(alphabet->WordList(), 0), QStringList{U("София")});
     }
 
     void wordNotFound() {

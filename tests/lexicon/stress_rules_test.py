@@ -119,6 +119,15 @@ class CheckedTableTest(unittest.TestCase):
                 with self.assertRaisesRegex(ValueError, r"stress-test\.tsv:\d+: .*" + why):
                     self.load(text)
 
+    def test_a_lemma_in_two_tables_names_both(self):
+        with tempfile.TemporaryDirectory() as d:
+            paths = [os.path.join(d, n) for n in ("stress-a.tsv", "stress-b.tsv")]
+            for p in paths:
+                with open(p, "w", encoding="utf-8") as f:
+                    f.write(self.HEADER + "като\tЮ\t-\tка́то\tfixed\n")
+            with self.assertRaisesRegex(ValueError, r"stress-b\.tsv:2: .*twice \(also at stress-a\.tsv:2\)"):
+                S.load_checked(paths)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -321,6 +321,7 @@ def load_checked(paths):
                     raise ValueError("%s: %s" % (where, e)) from None
                 key = (head, pos, hom)
                 if key in out:
-                    raise ValueError("%s: %s %s %s is listed twice" % (where, head, pos, hom))
+                    raise ValueError("%s: %s %s %s is listed twice (also at %s)" %
+                                     (where, head, pos, hom, out[key].source))
                 out[key] = CheckedStress(marks, pattern, forms, where)
     return out

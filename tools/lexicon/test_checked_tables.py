@@ -52,6 +52,14 @@ class ReaderErrors(unittest.TestCase):
             self.assertIn(message, str(e.exception))
             self.assertIn("morphology-test.tsv:", str(e.exception))
 
+    def test_a_lemma_in_two_tables_names_both(self):
+        with tempfile.TemporaryDirectory() as d:
+            for name in ("morphology-a.tsv", "morphology-b.tsv"):
+                with open(os.path.join(d, name), "w", encoding="utf-8") as f:
+                    f.write(HEADER + "жена\tС\t-\tСнж\t-\tмн=жени\n")
+            with self.assertRaisesRegex(T.TableError, r"morphology-b\.tsv:2: .*also at morphology-a\.tsv:2"):
+                M.load(d)
+
     def test_the_committed_tables_load(self):
         here = os.path.dirname(os.path.abspath(__file__))
         lemmas, removed = M.load(os.path.join(here, "..", "..", "data", "lexicon", "checked"))
