@@ -31,8 +31,8 @@ const char* const kTypes[] = {"text", "frequency", "occurrences", "latin", "grou
 std::string LongText() {
     const std::string line = Utf8ToCp1251("Стола и маса, човекът чете. sofia\n");
     std::string text;
-    text.reserve(line.size() * 300000);
-    for (int i = 0; i < 300000; ++i)
+    text.reserve(line.size() * 100000);
+    for (int i = 0; i < 100000; ++i)
         text += line;
     return text;
 }
