@@ -429,11 +429,17 @@ void TDictMDIClient::CmOptions() {
     sheet.AddPage(new TGeneratedPropertyPage);
     sheet.Tabs()->setCurrentIndex(0);
     Options& options = Options::GetInstance();
-    options.Save();
-    if (sheet.exec() == QDialog::Accepted)
-        options.Save();
-    else
-        options.Load();  // back to the copy saved before the sheet opened
+    // Cancel goes back to this copy; re-reading the store would keep the changes
+    // whenever the store cannot be written.
+    const Options before = options;
+    if (sheet.exec() != QDialog::Accepted) {
+        options = before;
+        return;
+    }
+    if (!options.Save())
+        tolkara::ShowMessage(
+            this, QMessageBox::Warning, QStringLiteral("Warning"),
+            QStringLiteral("Cannot save the settings\n") + TRegConfigFile::FileName());
 }
 
 void TDictMDIClient::CmCascadeChildren() {

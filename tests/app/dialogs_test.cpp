@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -255,6 +256,39 @@ class DialogsTest : public QObject {
         });
         client.CmOptions();
         QCOMPARE(o.Bytes(), before);
+    }
+
+    // A store that cannot be written (its folder is a file): Cancel still gives back
+    // the record as it was, and OK says that the settings were not saved.
+    void optionsWithAStoreThatCannotBeWritten() {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath("file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        TRegConfigFile::SetFileName(dir.filePath("file/Tolkara.ini"));
+        Options& o = Options::GetInstance();
+        const auto before = o.Bytes();
+        TDictMDIClient client;
+        WhenModal<TPropertySheet>([](TPropertySheet* sheet) {
+            FindControl<QCheckBox>(sheet, 101)->setChecked(true);  // accented font
+            FindControl<QPushButton>(sheet, 2)->click();
+        });
+        client.CmOptions();
+        QCOMPARE(o.Bytes(), before);
+
+        QString warning;
+        WhenModal<TPropertySheet>([&warning](TPropertySheet* sheet) {
+            FindControl<QCheckBox>(sheet, 101)->setChecked(true);
+            WhenModal<QMessageBox>([&warning](QMessageBox* box) {
+                warning = box->text();
+                box->accept();
+            });
+            FindControl<QPushButton>(sheet, 1)->click();
+        });
+        client.CmOptions();
+        TRegConfigFile::SetFileName(store_.FileName());
+        QVERIFY(o.AccentedFont());
+        QVERIFY2(warning.startsWith("Cannot save the settings"), qPrintable(warning));
     }
 
     void optionsOkSavesTheRecord() {
