@@ -70,9 +70,9 @@ class BgDictionary : public ::testing::Test {
 
 // The figures data/README.md gives for the committed container.
 TEST_F(BgDictionary, HasTheDocumentedCounts) {
-    EXPECT_EQ(Dict().GetAllNodesCount(Node::kWordNode), 66389);
-    EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 1034355);
-    EXPECT_EQ(Dict().GetNodesCount(), 141005);
+    EXPECT_EQ(Dict().GetAllNodesCount(Node::kWordNode), 66390);
+    EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 1034360);
+    EXPECT_EQ(Dict().GetNodesCount(), 141006);
     EXPECT_EQ(Dict().GetEndNodesCount(), 58481);
     EXPECT_EQ(Dict().GetWordDescriptions().GetCount(), 29);
     // The vowel set of the alphabet: а ъ о у е и ю я э ы and their capitals.
