@@ -34,17 +34,13 @@ short AllFormsAnalyzer::Process(JConv& conv, const Token* token, unsigned long, 
         kept = &made;
         if (memo) {
             std::size_t bytes = 0;
-            for (const auto& lemma : made.Lines) {
-                bytes += sizeof lemma + lemma.capacity() * sizeof(std::string);
-                for (const std::string& form : lemma)
-                    bytes += form.capacity();
-            }
+            for (const std::string& line : made.Lines)
+                bytes += line.capacity();
             kept = &memo->Keep(key_, std::move(made), bytes);
         }
     }
-    for (const auto& lemma : kept->Lines) {
-        for (const std::string& form : lemma)
-            conv.Write(form.c_str());
+    for (const std::string& line : kept->Lines) {
+        conv.Write(line.c_str());
         conv.NewLine();
     }
     return static_cast<short>(kept->Results > 0x7FFF ? 0x7FFF : kept->Results);
@@ -79,7 +75,7 @@ AllFormsAnalyzer::Paradigms AllFormsAnalyzer::MakeParadigms(const char* text) {
                     form += code;
                 form += ") ";
             }
-            made.Lines.back().push_back(form);
+            made.Lines.back() += form;
         }
     }
     return made;

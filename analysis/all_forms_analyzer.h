@@ -21,10 +21,11 @@ class AllFormsAnalyzer : public BaseAnalyzer {
 
   private:
     // What a word writes: the number of its search results and, for each of its
-    // lemmas, the forms of the paradigm as written on one line.
+    // lemmas, the line of its paradigm's forms (the converter spells a text character
+    // by character, so one line written at once is the same bytes as form by form).
     struct Paradigms {
         std::size_t Results = 0;
-        std::vector<std::vector<std::string>> Lines;
+        std::vector<std::string> Lines;
     };
     static Paradigms MakeParadigms(const char* text);
 

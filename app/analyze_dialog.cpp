@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "analysis/line_ends.h"
 #include "app/analyze_dialog_common.h"
 #include "app/analyze_options_editor.h"
+#include "app/mem_combo_box.h"
 #include "app/text_convert.h"
 #include "config/config_file.h"
 
@@ -113,10 +115,9 @@ TAnalyzeDialog::TAnalyzeDialog(QWidget* parent, AnalyzeInfoArray* analyses, char
         tolkara::SetResourceId(box, id);
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
-        box->lineEdit()->setMaxLength(kNameSize - 1);
-        // File names differ in case: completion from the history must not change it.
-        if (box->completer())
-            box->completer()->setCaseSensitivity(Qt::CaseSensitive);
+        // File names differ in case, and a name is what was typed: the history is
+        // offered, never filled in. A name too long is refused on OK, never cut.
+        tolkara::OfferHistoryWithoutInlineCompletion(box, Qt::CaseSensitive);
         box->setMinimumWidth(320);
         box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         return box;
@@ -336,6 +337,15 @@ void TAnalyzeDialog::BNOkClicked() {
     for (QComboBox* box : {sourceBox_, destBox_}) {
         std::string text;
         if (!tolkara::InputToCp1251(this, box->currentText(), text, false)) {
+            box->setFocus();
+            return;
+        }
+        if (text.size() > static_cast<std::size_t>(kNameSize - 1)) {
+            QMessageBox::critical(this, QStringLiteral("Error"),
+                                  QStringLiteral("The file name is too long: %1 characters, "
+                                                 "at most %2 are allowed.")
+                                      .arg(static_cast<qulonglong>(text.size()))
+                                      .arg(kNameSize - 1));
             box->setFocus();
             return;
         }

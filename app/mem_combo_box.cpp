@@ -1,5 +1,6 @@
 #include "app/mem_combo_box.h"
 
+#include <QCompleter>
 #include <QLineEdit>
 
 #include "app/resource_id.h"
@@ -7,6 +8,17 @@
 #include "config/config_names.h"
 #include "settings/history_list.h"
 #include "settings/reg_config_file.h"
+
+namespace tolkara {
+
+void OfferHistoryWithoutInlineCompletion(QComboBox* box, Qt::CaseSensitivity caseSensitivity) {
+    auto* completer = new QCompleter(box->model(), box);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    completer->setCaseSensitivity(caseSensitivity);
+    box->setCompleter(completer);
+}
+
+}  // namespace tolkara
 
 TMyMemComboBox::TMyMemComboBox(QWidget* parent, int id, const QString& name, int textLimit,
                                int historyLimit)
@@ -17,6 +29,7 @@ TMyMemComboBox::TMyMemComboBox(QWidget* parent, int id, const QString& name, int
     setDuplicatesEnabled(false);
     // The limit counts the terminating zero.
     lineEdit()->setMaxLength(textLimit - 1);
+    tolkara::OfferHistoryWithoutInlineCompletion(this, Qt::CaseInsensitive);
     LoadContents();
 }
 

@@ -3,6 +3,15 @@
 // settings store under "History Lists\<name>" and keeps at most 25 entries there.
 #include <QComboBox>
 
+namespace tolkara {
+
+// Remembered entries are offered in the drop-down and, while typing, as a popup list
+// of those that begin with the text; the typed text itself is never completed or
+// replaced unless the user picks an entry.
+void OfferHistoryWithoutInlineCompletion(QComboBox* box, Qt::CaseSensitivity caseSensitivity);
+
+}  // namespace tolkara
+
 class TMyMemComboBox : public QComboBox {
     Q_OBJECT
   public:

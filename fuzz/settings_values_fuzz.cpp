@@ -27,14 +27,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const tolkara::LogFont font = options.Font();
     if (font.faceName.size() > tolkara::LogFont::kFaceSize)
         __builtin_trap();
-    // A record read whole is written back unchanged.
+    // What a record loads to saves and loads back to itself (out-of-range fields took
+    // their defaults on the first load), and shows no field out of range.
     if (size == Options::kSize) {
         tolkara::MemoryConfigFile back;
         options.Save(back);
-        unsigned char bytes[Options::kSize];
-        if (!back.ReadData("Options", "Options", bytes, sizeof bytes) ||
-            std::string(reinterpret_cast<char*>(bytes), sizeof bytes) != text)
+        Options again;
+        again.Load(back);
+        if (again.Bytes() != options.Bytes())
             __builtin_trap();
+        for (std::size_t flags : {0, 3})
+            if (options.Bytes()[flags] & 0x80)
+                __builtin_trap();
+        for (std::size_t sw : {4, 5, 6, 7, 10})
+            if (options.Bytes()[sw] > 1)
+                __builtin_trap();
     }
     return 0;
 }

@@ -17,7 +17,7 @@ if [ "${TOLKARA_SKIP_SANITIZE:-0}" != 1 ]; then
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLKARA_SANITIZE=ON \
         -DTOLKARA_BENCH=OFF >/dev/null
   cmake --build build-asan -j "$jobs"
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
 fi
 
@@ -35,7 +35,8 @@ if [ "${TOLKARA_SKIP_FUZZ:-0}" != 1 ]; then
     # New inputs go to a scratch folder (the first one named), never into the seeds.
     rm -rf "build-fuzz/new-$name" && mkdir -p "build-fuzz/new-$name"
     echo "fuzz smoke: $name"
-    "$target" -seed=1 -max_total_time=5 -timeout=10 -artifact_prefix="build-fuzz/$name-" \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      "$target" -seed=1 -max_total_time=5 -timeout=10 -artifact_prefix="build-fuzz/$name-" \
       "build-fuzz/new-$name" $seeds \
       >/dev/null 2>"build-fuzz/$name.log" ||
       { cat build-fuzz/$name.log; exit 1; }

@@ -1,6 +1,7 @@
 #include "settings/options.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "config/config_names.h"
 #include "settings/reg_config_file.h"
@@ -39,7 +40,42 @@ void Options::ClearFont() {
 void Options::Load(const TConfigFile& file) {
     if (file.ReadInteger(kSection, "Version", 0) != kVersion)
         return;
-    file.ReadData(kSection, "Options", data_.data(), data_.size());
+    if (file.ReadData(kSection, "Options", data_.data(), data_.size()))
+        ResetFieldsOutOfRange();
+}
+
+namespace {
+
+// A font the option pages could have chosen: a size a screen can show (the height in
+// either sign convention, 0 for the default), a weight of 0 to 1000, rotations within
+// one turn, switches of 0 or 1 and a terminated face name.
+bool IsSensibleFont(const unsigned char* bytes) {
+    const tolkara::LogFont f = tolkara::LogFont::Decode(bytes);
+    const auto within = [](std::int64_t v, std::int64_t low, std::int64_t high) {
+        return v >= low && v <= high;
+    };
+    const std::int64_t height = f.height < 0 ? -static_cast<std::int64_t>(f.height) : f.height;
+    const bool terminated = std::find(bytes + 28, bytes + 28 + tolkara::LogFont::kFaceSize, 0) !=
+                            bytes + 28 + tolkara::LogFont::kFaceSize;
+    return (height == 0 || within(height, 4, 400)) && within(f.width, 0, 400) &&
+           within(f.escapement, -3600, 3600) && within(f.orientation, -3600, 3600) &&
+           within(f.weight, 0, 1000) && f.italic <= 1 && f.underline <= 1 && f.strikeOut <= 1 &&
+           terminated;
+}
+
+}  // namespace
+
+void Options::ResetFieldsOutOfRange() {
+    const Options defaults;
+    constexpr unsigned char kDefinedInfoBits = 0x7F;
+    for (std::size_t flags : {0, 3})
+        if (data_[flags] & ~kDefinedInfoBits)
+            data_[flags] = defaults.data_[flags];
+    for (std::size_t sw : {4, 5, 6, 7, 10})
+        if (data_[sw] > 1)
+            data_[sw] = defaults.data_[sw];
+    if (HasFont() && !IsSensibleFont(&data_[kFontOffset]))
+        ClearFont();
 }
 
 void Options::Save(TConfigFile& file) const {

@@ -45,7 +45,8 @@ class Options {
     void Load();
     void Save() const;
     // Load takes the record only when "Version" reads 6 and "Options" is exactly 76
-    // bytes; otherwise the record keeps what it holds.
+    // bytes; otherwise the record keeps what it holds. A field outside its range (a
+    // damaged or hand-edited store) takes its default, so it is never saved back.
     void Load(const TConfigFile& file);
     void Save(TConfigFile& file) const;
 
@@ -80,5 +81,9 @@ class Options {
     Options();
 
   private:
+    // Flag bytes with undefined bits, switches other than 0 and 1, and a font no
+    // screen could show go back to their defaults; reserved bytes stay as they are.
+    void ResetFieldsOutOfRange();
+
     std::array<unsigned char, kSize> data_{};
 };

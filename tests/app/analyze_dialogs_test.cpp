@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -425,6 +426,45 @@ class AnalyzeDialogsTest : public QObject {
         QCOMPARE(QString::fromStdString(store.ReadString("Analyze", "DestFile0", "")),
                  QString("/t/out.txt"));
         QCOMPARE(QString::fromStdString(store.ReadString("Analyze", "DestFile1", "")), QString());
+    }
+
+    void analyzeDialogWritesToTheNameAsTyped() {
+        MemoryConfigFile store;
+        store.WriteString("Analyze", "DestFile0", "/tmp/result-old.txt");
+        AnalyzeInfoArray list(6);
+        char source[TAnalyzeDialog::kNameSize] = "/tmp/in.txt";
+        char destination[TAnalyzeDialog::kNameSize] = {};
+        {
+            TAnalyzeDialog d(nullptr, &list, source, destination, store);
+            QString shown;
+            WhenModal<TAnalyzeDialog>([&](TAnalyzeDialog* dialog) {
+                auto* box = FindControl<QComboBox>(dialog, 103);
+                box->setEditText(QString());
+                box->lineEdit()->setFocus();
+                // The remembered name begins with what is typed: offered, not filled in.
+                QTest::keyClicks(box->lineEdit(), "/tmp/result");
+                shown = box->currentText();
+                Click(dialog, 1);
+            });
+            QCOMPARE(d.exec(), int(QDialog::Accepted));
+            QCOMPARE(shown, QString("/tmp/result"));
+        }
+        QCOMPARE(QString(destination), QString("/tmp/result"));
+
+        // A name longer than 260 characters is refused with a message, never cut.
+        const QString longName = "/tmp/" + QString(300, 'n');
+        std::strcpy(destination, "unchanged");
+        TAnalyzeDialog d(nullptr, &list, source, destination, store);
+        FindControl<QComboBox>(&d, 103)->setEditText(longName);
+        QString message;
+        WhenModal<QMessageBox>([&](QMessageBox* box) {
+            message = box->text();
+            box->accept();
+        });
+        Click(&d, 1);
+        QVERIFY2(message.contains("too long"), qPrintable(message));
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QCOMPARE(QString(destination), QString("unchanged"));
     }
 
     void analyzeDialogBrowseUsesTheChooser() {

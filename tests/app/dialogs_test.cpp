@@ -182,6 +182,27 @@ class DialogsTest : public QObject {
         QCOMPARE(std::string(buffer), std::string("unchanged"));
     }
 
+    void inputWordSearchesTheWordAsTyped() {
+        {
+            TRegConfigFile file(_ConfigName);
+            tolkara::SaveHistory(file, "InputWord", {tolkara::Utf8ToCp1251("столове")});
+        }
+        char buffer[64] = {};
+        TInputWordDialog dialog(nullptr, buffer, sizeof buffer);
+        QString shown;
+        WhenModal<TInputWordDialog>([&](TInputWordDialog* d) {
+            QLineEdit* edit = d->ComboBox()->lineEdit();
+            edit->setFocus();
+            // A remembered word that begins with the typed one is offered, not filled in.
+            tolkara::test::TypeText(edit, QString::fromUtf8("стол"));
+            shown = d->ComboBox()->currentText();
+            FindControl<QPushButton>(d, 1)->click();
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(shown, QString::fromUtf8("стол"));
+        QCOMPARE(std::string(buffer), tolkara::Utf8ToCp1251("стол"));
+    }
+
     void inputWordHistory() {
         char buffer[513];
         // A word typed and then cancelled is still remembered.

@@ -70,10 +70,10 @@ class BgDictionary : public ::testing::Test {
 
 // The figures data/README.md gives for the committed container.
 TEST_F(BgDictionary, HasTheDocumentedCounts) {
-    EXPECT_EQ(Dict().GetAllNodesCount(Node::kWordNode), 66390);
-    EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 1034360);
-    EXPECT_EQ(Dict().GetNodesCount(), 141006);
-    EXPECT_EQ(Dict().GetEndNodesCount(), 58481);
+    EXPECT_EQ(Dict().GetAllNodesCount(Node::kWordNode), 66014);
+    EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 1025410);
+    EXPECT_EQ(Dict().GetNodesCount(), 140220);
+    EXPECT_EQ(Dict().GetEndNodesCount(), 60883);
     EXPECT_EQ(Dict().GetWordDescriptions().GetCount(), 29);
     // The vowel set of the alphabet: а ъ о у е и ю я э ы and their capitals.
     EXPECT_EQ(tolkara::Cp1251ToUtf8(Dict().GetVowels()).size(), 40u);

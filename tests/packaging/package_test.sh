@@ -21,6 +21,7 @@ echo "package: $(basename "$deb")"
 # Fields: name, version, and library dependencies found by dpkg-shlibdeps.
 [ "$(dpkg-deb -f "$deb" Package)" = tolkara ] || fail "Package field"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version field: $(dpkg-deb -f "$deb" Version)"
+[ "$(dpkg-deb -f "$deb" Conflicts)" = dict ] || fail "Conflicts field: $(dpkg-deb -f "$deb" Conflicts)"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 want_depends=(libc6 libstdc++6)

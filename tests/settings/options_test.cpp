@@ -1,5 +1,8 @@
 #include "settings/options.h"
 
+#include <algorithm>
+#include <array>
+
 #include "config/config_names.h"
 #include "config/memory_config_file.h"
 #include "settings_fixture.h"
@@ -60,6 +63,76 @@ TEST(OptionsRecord, LoadNeedsVersion6AndA76ByteBlock) {
         Options o;
         o.Load(damaged);
         EXPECT_EQ(o.Bytes(), Options().Bytes()) << d.what;
+    }
+}
+
+TEST(OptionsRecord, FieldsOutOfRangeLoadAsDefaultsAndAreNotSavedBack) {
+    // A record of 0xFF bytes: every field out of range, the font one pixel high.
+    std::array<unsigned char, Options::kSize> ff;
+    ff.fill(0xFF);
+    tolkara::MemoryConfigFile file;
+    file.WriteInteger("Options", "Version", 6);
+    file.WriteData("Options", "Options", ff.data(), ff.size());
+    Options o;
+    o.Load(file);
+    const Options defaults;
+    for (std::size_t field : {0, 3, 4, 5, 6, 7, 10})
+        EXPECT_EQ(o.Bytes()[field], defaults.Bytes()[field]) << "offset " << field;
+    for (std::size_t reserved : {1, 2, 8, 9, 11, 12, 13, 14, 15})
+        EXPECT_EQ(o.Bytes()[reserved], 0xFF) << "reserved offset " << reserved;
+    EXPECT_FALSE(o.HasFont());
+    tolkara::MemoryConfigFile saved;
+    o.Save(saved);
+    Options again;
+    again.Load(saved);
+    EXPECT_EQ(again.Bytes(), o.Bytes());
+
+    // One field at a time: a sensible record is kept whole, each damage only resets
+    // its own field.
+    LogFont font;
+    font.height = -13;
+    font.weight = 700;
+    font.faceName = "Sans";
+    Options good;
+    good.SetFoundFlags(0x7F);
+    good.SetGenerateForms(false);
+    good.SetFont(font);
+    struct Damage {
+        const char* what;
+        std::size_t offset;
+        unsigned char value;
+        bool fieldReset;  // the byte at offset goes back to its default
+        bool fontKept;
+    } damages[] = {
+        {"nothing", 0, 0x7F, false, true},
+        {"found flags bit 7", 0, 0x80, true, true},
+        {"generated flags bit 7", 3, 0xBA, true, true},
+        {"generate forms 2", 4, 2, true, true},
+        {"show alphabet 0xFF", 10, 0xFF, true, true},
+        {"font one pixel high", 16, 0xFF, false, false},
+        {"font weight 0xFFxx", 33, 0xFF, false, false},
+        {"italic 2", 36, 2, false, false},
+        {"face without its end", 75, 'x', false, false},
+    };
+    for (const Damage& d : damages) {
+        Options stored = good;
+        stored.Bytes()[d.offset] = d.value;
+        if (d.offset == 16)  // height -1
+            std::fill(stored.Bytes().begin() + 16, stored.Bytes().begin() + 20, 0xFF);
+        if (d.offset == 75)
+            std::fill(stored.Bytes().begin() + 44, stored.Bytes().end(), 'x');
+        tolkara::MemoryConfigFile f;
+        stored.Save(f);
+        Options loaded;
+        loaded.Load(f);
+        for (std::size_t i = 0; i < 16; ++i) {
+            const bool reset = d.fieldReset && i == d.offset;
+            EXPECT_EQ(loaded.Bytes()[i], reset ? defaults.Bytes()[i] : good.Bytes()[i])
+                << d.what << ", offset " << i;
+        }
+        EXPECT_EQ(loaded.HasFont(), d.fontKept) << d.what;
+        if (d.fontKept)
+            EXPECT_EQ(loaded.Font(), font) << d.what;
     }
 }
 

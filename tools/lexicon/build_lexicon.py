@@ -68,7 +68,11 @@ def inflection_class(wcode, head):
         if g == "ж":
             return "noun_f_cons"
         return "noun_m_vowel" if last in "оеиу" else "noun_m"
-    return "closed" if wcode[0] in "МЧГ" else "checked"
+    if wcode[0] in "РЮЦВ":
+        return "function"
+    if wcode[0] == "Н":
+        return "adverb"
+    return "closed" if wcode[0] in "МЧГ" else "single"
 
 
 def checked_lemma(c):

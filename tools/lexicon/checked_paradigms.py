@@ -86,14 +86,16 @@ def _decline(prefix, masc, fem, neut, plural, definite=True, plural_stem=None):
     return out
 
 
-def _yat_plural(stem_form, conj):
+def _yat_plural(stem_form, conj, imperfect=False):
     """The plural of a participle in -ял/-ян/-ят after a consonant turns я into е
-    (видял - видели, видян - видени) in the first and second conjugations."""
+    (видял - видели, видян - видени) in the first and second conjugations; so does
+    the а of an imperfect participle after ж, ч, ш (печал - печели, but the aorist
+    participle лежал - лежали)."""
     if conj in (1, 2) and len(stem_form) >= 3 and stem_form[-2] == "я" and stem_form[-3] in CONS:
         return stem_form[:-2] + "е" + stem_form[-1]
-    if conj in (1, 2) and len(stem_form) >= 3 and stem_form[-2] == "а" and stem_form[-3] in HUSHING \
-            and stem_form.endswith("л"):
-        return stem_form[:-2] + "е" + stem_form[-1]  # печал - печели (the imperfect of пека)
+    if imperfect and conj in (1, 2) and len(stem_form) >= 3 and stem_form[-2] == "а" \
+            and stem_form[-3] in HUSHING:
+        return stem_form[:-2] + "е" + stem_form[-1]
     return stem_form
 
 
@@ -271,7 +273,7 @@ def verb(head, wcode, parts, flags, aspect):
     # past active participle of the imperfect: four forms, no article
     for s, _ in istems:
         m = s + "л"
-        for code, t in _decline("Гпн", m, [m + "а"], [m + "о"], [_yat_plural(m, conj) + "и"], False):
+        for code, t in _decline("Гпн", m, [m + "а"], [m + "о"], [_yat_plural(m, conj, True) + "и"], False):
             out.append((t, code, None))
     # past passive participle
     for m in parts.get("пс", []):

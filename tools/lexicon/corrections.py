@@ -29,6 +29,28 @@ def proper_gender_by_rule(head):
     return "м"
 
 
+def inherit_from_base(lemmas):
+    """Gives every unchecked verb whose headword is a prefix and a checked verb of
+    the same conjugation the forms of that verb behind the prefix; the number done."""
+    bases = {lem.head: lem for lem in lemmas
+             if lem.morph_checked and lem.wcode in ("Г1", "Г2", "Г3")}
+    done = 0
+    for lem in lemmas:
+        if lem.morph_checked or lem.wcode not in ("Г1", "Г2", "Г3"):
+            continue
+        for p in A.PREFIXES:
+            base = bases.get(lem.head[len(p):]) if lem.head.startswith(p) else None
+            if base is not None and base.wcode == lem.wcode:
+                lem.forms = [(p + t, c, g) for t, c, g in base.forms]
+                # a prefix makes a primary imperfective of the third conjugation
+                # perfective (гледам - разгледам); -вам/-ям verbs are secondary ones
+                if lem.wcode == "Г3" and base.aspect == "нсв" and not base.head.endswith(("вам", "ям")):
+                    lem.aspect, lem.aspect_how = "св", "prefix"
+                done += 1
+                break
+    return done
+
+
 def apply(lemmas, checked, removed, make_lemma, stats):
     """The lemma list after the checked tables and the rules; make_lemma(checked) gives
     the pipeline's lemma of a checked one."""
@@ -49,6 +71,11 @@ def apply(lemmas, checked, removed, make_lemma, stats):
     out += new
     stats.update(dropped)
     stats["checked lemma"] += len(new)
+    for c in checked:
+        stats["checked lemma, word code " + c.wcode] += 1
+
+    # a prefixed verb conjugates as its checked base verb (режа - изрежа: изрязах, изрязал)
+    stats["prefixed verb conjugated as its checked base verb"] += inherit_from_base(out)
 
     # verbs: the aspect of the unchecked ones by rule; perfectives lose the forms
     # that only imperfectives have
@@ -56,7 +83,8 @@ def apply(lemmas, checked, removed, make_lemma, stats):
     for lem in out:
         if lem.morph_checked or not lem.wcode or not lem.wcode.startswith("Г") or lem.cls == "closed":
             continue
-        lem.aspect, lem.aspect_how = A.by_rule(lem.head, lem.conj, verbs)
+        if not lem.aspect:
+            lem.aspect, lem.aspect_how = A.by_rule(lem.head, lem.conj, verbs)
         if lem.aspect == "св":
             before = len(lem.forms)
             lem.forms = [f for f in lem.forms if not (f[1] and f[1].startswith(PERFECTIVE_ONLY))]

@@ -83,6 +83,8 @@ class Paradigms(unittest.TestCase):
         self.assertEqual(c["Гпнлн"], ["четели"])
         self.assertEqual((c["Гпдмн"], c["Гдееп"]), (["четящ"], ["четейки"]))
         self.assertEqual(c["Гдс3м"], ["четат"])
+        h = paradigm("лежа", "Г2", "нсв", "2=лежиш а=лежах н=лежах")
+        self.assertEqual((h["Гпалн"], h["Гпнлн"], h["Гдн2е"]), (["лежали"], ["лежели"], ["лежеше"]))
         w = paradigm("чакам", "Г3", "нсв", "2=чакаш")
         self.assertEqual((w["Гда3е"], w["Гдн2е"], w["Гпов2м"]), (["чака"], ["чакаше"], ["чакайте"]))
 
@@ -101,7 +103,24 @@ class Paradigms(unittest.TestCase):
         self.assertEqual(paradigm("добре", "Н", None, "ср")["Нср"], ["по-добре"])
 
 
+class Lem:
+    def __init__(self, head, wcode, forms, checked=False, aspect=None):
+        self.head, self.wcode, self.forms, self.morph_checked = head, wcode, forms, checked
+        self.aspect, self.aspect_how = aspect, None
+
+
 class Rules(unittest.TestCase):
+    def test_prefixed_verbs_conjugate_as_their_checked_base(self):
+        base = Lem("режа", "Г1", [("режа", "Гдс1е", None), ("рязах", "Гда1е", "AOR")], True, "нсв")
+        look = Lem("гледам", "Г3", [("гледам", "Гдс1е", None)], True, "нсв")
+        prefixed = Lem("изрежа", "Г1", [("изрежа", "Гдс1е", None), ("изрежах", None, None)])
+        other = Lem("разгледам", "Г3", [("разгледам", "Гдс1е", None)])
+        unrelated = Lem("изрежа", "Г2", [("изрежа", "Гдс1е", None)])  # another conjugation
+        self.assertEqual(corrections.inherit_from_base([base, look, prefixed, other, unrelated]), 2)
+        self.assertEqual([t for t, _, _ in prefixed.forms], ["изрежа", "изрязах"])
+        self.assertEqual(other.aspect, "св")  # a prefix makes гледам perfective
+        self.assertEqual(len(unrelated.forms), 1)
+
     def test_proper_name_gender(self):
         for name, g in (("Петровски", "м"), ("Петровска", "ж"), ("Габрово", "с"), ("Марко", "м"),
                         ("Мария", "ж"), ("Иванов", "м")):
