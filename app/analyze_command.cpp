@@ -85,6 +85,11 @@ int ExecuteAnalyzeCommand(QWidget* parent) {
         OfferUtf8Source(parent, (*analyses)[analyses->Current], sourcePath.constData());
         analyses->Save(file);
         lineEnds = LoadLineEnds(file);
+        std::string error;
+        if (!file.Sync(error))
+            tolkara::ShowMessage(parent, QMessageBox::Warning, QStringLiteral("Warning"),
+                                 QStringLiteral("Cannot save the settings\n") +
+                                     QString::fromLocal8Bit(error.c_str()));
     }  // the settings are written out before the run
 
     {

@@ -336,6 +336,8 @@ int RunAnalyze(const std::vector<std::string>& argv) {
             RememberFileName(store, "SourceFile", source);
         if (destination != "-")
             RememberFileName(store, "DestFile", destination);
+        if (!store.Sync(error))
+            return Report(kCommand, "cannot save the settings: " + error, kExitOutputError);
     }
 
     RunFile input;

@@ -1,5 +1,7 @@
 #include "cli/cli_common.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -47,8 +49,16 @@ int UsageError(const std::string& command, const std::string& message) {
 }
 
 int PrepareCommand(const std::string& command, const ParsedArguments& args, bool withProgress) {
-    if (args.Has("settings"))
+    if (args.Has("settings")) {
+        // An empty name would quietly fall back to the user's own settings.
+        if (args.Value("settings").empty())
+            return UsageError(command, "option '--settings' needs a file name");
+        // The store is replaced when it is written: it must never be a device or a pipe.
+        struct stat info {};
+        if (::stat(args.Value("settings").c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+            return UsageError(command, "'" + args.Value("settings") + "' is not a settings file");
         TRegConfigFile::SetFileName(QString::fromLocal8Bit(args.Value("settings").c_str()));
+    }
     Options::GetInstance().Load();
 
     std::unique_ptr<TerminalIndicator> indicator;

@@ -88,7 +88,9 @@ void Options::Load() {
     Load(file);
 }
 
-void Options::Save() const {
+bool Options::Save() const {
     TRegConfigFile file(_ConfigName);
     Save(file);
+    std::string error;
+    return file.Sync(error);
 }

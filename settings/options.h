@@ -43,7 +43,8 @@ class Options {
 
     // The shell's store (_ConfigName).
     void Load();
-    void Save() const;
+    // False when the store could not be written.
+    bool Save() const;
     // Load takes the record only when "Version" reads 6 and "Options" is exactly 76
     // bytes; otherwise the record keeps what it holds. A field outside its range (a
     // damaged or hand-edited store) takes its default, so it is never saved back.

@@ -1,6 +1,12 @@
 #include "settings/reg_config_file.h"
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 #include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -27,6 +33,16 @@ std::string ToCp1251(const QString& text) {
 // "Quillmore\Tolkara\V1.0\Analyze" -> ["Quillmore", "Tolkara", "V1.0", "Analyze"]
 QStringList NameParts(const char* name) {
     return QString::fromLatin1(name ? name : "").split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+}
+
+// True unless `path` names something other than a plain file (a folder, a device).
+bool IsRegularOrMissing(const QString& path) {
+#ifdef Q_OS_WIN
+    return !QFileInfo(path).isDir();
+#else
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode);
+#endif
 }
 
 }  // namespace
@@ -67,6 +83,26 @@ TRegConfigFile::TRegConfigFile(const char* name) {
 
 TRegConfigFile::~TRegConfigFile() {
     settings_->sync();
+}
+
+bool TRegConfigFile::Sync(std::string& error) {
+    settings_->sync();
+    const QString file = FileName();
+    switch (settings_->status()) {
+        case QSettings::NoError:
+            // A device such as /dev/full takes nothing and reports nothing.
+            if (settings_->format() == QSettings::IniFormat && !IsRegularOrMissing(file)) {
+                error = file.toStdString() + ": not a regular file";
+                return false;
+            }
+            return true;
+        case QSettings::AccessError:
+            error = file.toStdString() + ": the file cannot be written";
+            return false;
+        default:
+            error = file.toStdString() + ": the file is not a settings file";
+            return false;
+    }
 }
 
 QString TRegConfigFile::KeyPath(const std::string& section, const std::string& key) const {

@@ -13,6 +13,7 @@
 // when the object is destroyed.
 #include <QString>
 #include <memory>
+#include <string>
 
 #include "config/config_file.h"
 
@@ -26,6 +27,9 @@ class TRegConfigFile : public TConfigFile {
     TRegConfigFile& operator=(const TRegConfigFile&) = delete;
 
     bool HasValue(const std::string& section, const std::string& key) const override;
+    // Writes the values out now; false with "file: reason" in `error` when the store
+    // cannot be written (a read-only file, a folder, a full disk).
+    bool Sync(std::string& error);
 
     // Redirects every store to this INI file; an empty name restores the default.
     static void SetFileName(const QString& fileName);

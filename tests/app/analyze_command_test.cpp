@@ -169,6 +169,31 @@ class AnalyzeCommandTest : public QObject {
         QCOMPARE(ReadFile(result), QByteArray("Дума (S) ? caf?.\r\n"));
     }
 
+    void settingsThatCannotBeSavedAreReported() {
+        const QString source = dir_.filePath("ok.txt");
+        const QString result = dir_.filePath("out.txt");
+        WriteFile(source, W("дума\r\n"));
+        TRegConfigFile::SetFileName(dir_.path());  // a folder cannot hold the settings
+        chooser_.paths = {source, result};
+        QString warning;
+        WhenModal<TAnalyzeDialog>([&](TAnalyzeDialog* d) {
+            FindControl<QPushButton>(d, 102)->click();
+            FindControl<QPushButton>(d, 104)->click();
+            WhenModal<QMessageBox>(
+                [&](QMessageBox* box) {
+                    warning = box->windowTitle() + ": " + box->text();
+                    box->accept();
+                },
+                d);
+            FindControl<QPushButton>(d, 1)->click();
+        });
+        Frame()->Dispatch(CM_FILEANALYZE);
+        TRegConfigFile::SetFileName(store_.FileName());
+        QVERIFY2(warning.startsWith("Warning: Cannot save the settings\n" + dir_.path()),
+                 qPrintable(warning));
+        QCOMPARE(ReadFile(result), W("дума (S)\r\n"));  // the run itself goes on
+    }
+
     void frequencyWithOptionsAndUtf8Output() {
         const QString source = dir_.filePath("freq.txt");
         const QString result = dir_.filePath("freq-result.txt");

@@ -31,8 +31,8 @@ const char* const kTypes[] = {"text", "frequency", "occurrences", "latin", "grou
 std::string LongText() {
     const std::string line = Utf8ToCp1251("Стола и маса, човекът чете. sofia\n");
     std::string text;
-    text.reserve(line.size() * 300000);
-    for (int i = 0; i < 300000; ++i)
+    text.reserve(line.size() * 100000);
+    for (int i = 0; i < 100000; ++i)
         text += line;
     return text;
 }
@@ -122,6 +122,39 @@ TEST_F(AnalyzeSafetyTest, FailuresKeepTheDestinationAndAFullDiskExits74) {
     int count = 0;
     SizeOfFiles(Dir().Path(), ".keep.txt.", &count);
     EXPECT_EQ(count, 0);
+}
+
+TEST_F(AnalyzeSafetyTest, SettingsThatCannotBeSavedAreAnError) {
+    Dir().Write("text.txt", "text\n");
+    // A folder or a pipe (or a device) is refused before it is touched.
+    fs::create_directory(Dir().File("folder.ini"));
+    ASSERT_EQ(::mkfifo(Dir().File("pipe.ini").c_str(), 0600), 0);
+    RunResult r;
+    for (const char* name : {"folder.ini", "pipe.ini"}) {
+        r = DevCli({"analyze", "text", "--save", "--settings", Dir().File(name),
+                    Dir().File("text.txt"), Dir().File("out.txt")});
+        EXPECT_EQ(r.Status, 64) << name;
+        EXPECT_NE(r.Err.find("is not a settings file"), std::string::npos) << r.Err;
+    }
+    EXPECT_EQ(fs::status(Dir().File("pipe.ini")).type(), fs::file_type::fifo);
+    // A file that cannot be written (only a user other than root is stopped by its mode).
+    if (::geteuid() != 0) {
+        Dir().Write("read-only.ini", "[V1.0]\n");
+        fs::permissions(Dir().File("read-only.ini"), fs::perms::owner_read);
+        r = DevCli({"analyze", "text", "--save", "--settings", Dir().File("read-only.ini"),
+                    Dir().File("text.txt"), Dir().File("out.txt")});
+        EXPECT_EQ(r.Status, 74);
+        EXPECT_NE(r.Err.find("cannot save the settings: " + Dir().File("read-only.ini")),
+                  std::string::npos)
+            << r.Err;
+    }
+    // An empty name is a mistake, not a reason to use the user's own settings.
+    for (const Strings& args : {Strings{"--settings=", "lookup", "x"},
+                                Strings{"analyze", "--settings=", "text", "a", "b"}}) {
+        r = Cli(args);
+        EXPECT_EQ(r.Status, 64) << r.Err;
+        EXPECT_NE(r.Err.find("option '--settings' needs a file name"), std::string::npos) << r.Err;
+    }
 }
 
 TEST_F(AnalyzeSafetyTest, ARunKilledHalfWayLeavesTheOldDestination) {

@@ -73,7 +73,7 @@ TEST_F(BgDictionary, HasTheDocumentedCounts) {
     EXPECT_EQ(Dict().GetAllNodesCount(Node::kWordNode), 66014);
     EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 1025410);
     EXPECT_EQ(Dict().GetNodesCount(), 140220);
-    EXPECT_EQ(Dict().GetEndNodesCount(), 60883);
+    EXPECT_EQ(Dict().GetEndNodesCount(), 61411);
     EXPECT_EQ(Dict().GetWordDescriptions().GetCount(), 29);
     // The vowel set of the alphabet: а ъ о у е и ю я э ы and their capitals.
     EXPECT_EQ(tolkara::Cp1251ToUtf8(Dict().GetVowels()).size(), 40u);
@@ -92,9 +92,9 @@ TEST_F(BgDictionary, RealWordsWithDescriptionsAndStress) {
         // A feminine noun in a consonant: the article takes the stress.
         {"старостта", {"старостт|а : съществително име, женски род, единствено число, членувано"}},
         // A first-conjugation verb, present on the ending and aorist on the stem, and
-        // the noun чета, stressed on the stem.
+        // the noun чета (a band), stressed on the ending too.
         {"чета",
-         {"ч|ета : съществително име, женски род, единствено число, нечленувано",
+         {"чет|а : съществително име, женски род, единствено число, нечленувано",
           "чет|а : глагол, първо спрежение, сегашно време, първо лице, единствено число"}},
         {"четох",
          {"ч|етох : глагол, първо спрежение, минало свършено време (аорист), първо лице, "

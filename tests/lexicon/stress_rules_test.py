@@ -38,10 +38,11 @@ class PatternTest(unittest.TestCase):
         ("aorist-end", "ста́на", "Гдс1е", "ста́на"),
         ("aorist-end", "ста́на", "Гда1е", "ста́нах"),
         ("aorist-end", "тръ́гна", "Гпамн", "тръ́гнал"),
-        ("adjective-end", "до́бър", "Пжн", "добра́"),
-        ("adjective-end", "до́бър", "Плч", "добри́те"),
-        ("adjective-end", "до́бър", "Пмп", "добри́ят"),
-        ("adjective-end", "до́бър", "Пмн", "до́бър"),
+        ("adjective-end", "добъ́р", "Пжн", "добра́"),
+        ("adjective-end", "добъ́р", "Плч", "добри́те"),
+        ("adjective-end", "добъ́р", "Пмп", "добри́ят"),
+        ("adjective-end", "добъ́р", "Пмн", "добъ́р"),
+        ("adjective-end", "ни́сък", "Пжн", "ниска́"),
         ("adjective-end", "са́м", "Псн", "само́"),
         ("fixed", "затво́ря", "Гда1е", "затво́рих"),
         ("fixed", "жена́", "Снжмн", "жени́"),
@@ -86,6 +87,26 @@ class ClassRuleTest(unittest.TestCase):
             with self.subTest(form=want):
                 got = S.form_stress(lemma, pos, form, tag, {"verb_conj": conj, "end_stressed": end})
                 self.assertEqual(stressed(form, got), want)
+
+
+class GuessTest(unittest.TestCase):
+    KNOWN = {("говоря", "verb2"): 1, ("вероятен", "adj"): 2, ("говор", "noun_m"): 0}
+
+    def test_verbs_and_adjectives_keep_the_stress_of_their_base(self):
+        model = S.Predictor()  # untrained: falls back to the last vowel
+        for word, cls, want in [("поговоря", "verb2", 2), ("невероятен", "adj", 3),
+                                ("заговор", "noun_m", 2),  # a noun is the model's
+                                ("говоря", "verb2", 2)]:  # not derived: the model's
+            with self.subTest(word=word):
+                self.assertEqual(S.guess(word, cls, self.KNOWN, model), want)
+
+    def test_cross_validation_by_part_of_speech(self):
+        samples = [("ка́ра", "verb3"), ("ма́ма", "noun_f_a"), ("та́та", "noun_f_a"), ("ба́ба", "noun_f_a")]
+        samples = [(w.replace(S.ACUTE, ""), c, 0) for w, c in samples]
+        got = S.cross_validate(samples, folds=2)
+        self.assertEqual(got["all"][1], 4)
+        self.assertEqual(got["nouns"][1], 3)
+        self.assertEqual(got["verbs"][1], 1)
 
 
 class CheckedTableTest(unittest.TestCase):

@@ -356,6 +356,7 @@ def entries_text(lemmas, stats):
                 stats["form line with a form description"] += 1
             if st:
                 stats["form line with stress"] += 1
+                stats["form line stressed, source " + lem.stress_src] += 1
     return out.getvalue(), per_class
 
 

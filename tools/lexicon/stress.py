@@ -148,22 +148,63 @@ def from_end(word, index):
     return len(vowel_positions(word)) - 1 - index
 
 
-def cross_validate(samples, folds=10):
-    """k-fold accuracy of the predictor on (word, class, index) samples, counting
-    only words with two or more vowels (a one-vowel word cannot be wrong)."""
+# A verb or adjective made with a prefix or a first compound part keeps the stress of
+# its base (говоря - поговоря, вероятен - невероятен, мобилен - автомобилен). Nouns are
+# left to the model: a prefixed noun often takes the stress on the prefix (отговор,
+# превод, поздрав), and there the base misleads more often than it helps.
+DERIVING_PREFIXES = sorted("""без не пре по при про раз из от за на до об под пред въз
+    вз въ съ у о над авто теле радио само полу супер много едно дву фото микро макро анти
+    контра видео кино аеро хидро електро био гео нео псевдо квази мулти мини ултра свръх""".split(),
+                           key=lambda p: (-len(p), p))
+INHERITING_CLASSES = ("verb1", "verb2", "verb3", "adj")
+
+
+def inherited_stress(word, cls, known):
+    """The vowel index of `word` taken from its base in `known` ({(word, class):
+    vowel index}), or None."""
+    if cls not in INHERITING_CLASSES:
+        return None
+    for prefix in DERIVING_PREFIXES:
+        base = word[len(prefix):]
+        if word.startswith(prefix) and len(base) >= 3 and (base, cls) in known:
+            return len(vowel_positions(prefix)) + known[(base, cls)]
+    return None
+
+
+def guess(word, cls, known, predictor):
+    """The guessed vowel index of a lemma: its base's stress, else the model's."""
+    i = inherited_stress(word, cls, known)
+    return predictor.predict(word, cls) if i is None else i
+
+
+def part_of_speech(cls):
+    if cls.startswith("verb"):
+        return "verbs"
+    if cls == "adj":
+        return "adjectives"
+    return "nouns" if cls.startswith("noun") else "others"
+
+
+def cross_validate(samples, folds=10, inherit=True):
+    """k-fold accuracy of the guess on (word, class, index) samples, counting only
+    words with two or more vowels (a one-vowel word cannot be wrong): {part of
+    speech: (right, total)}, "all" for the sum.  With `inherit` false, the model
+    alone."""
     samples = sorted(samples)
-    right = total = 0
+    right, total = Counter(), Counter()
     for k in range(folds):
-        train = [(w, c, from_end(w, i)) for j, (w, c, i) in enumerate(samples) if j % folds != k]
+        train = [(w, c, i) for j, (w, c, i) in enumerate(samples) if j % folds != k]
         test = [(w, c, i) for j, (w, c, i) in enumerate(samples) if j % folds == k]
         p = Predictor()
-        p.train(train)
+        p.train([(w, c, from_end(w, i)) for w, c, i in train])
+        known = {(w, c): i for w, c, i in train} if inherit else {}
         for w, c, i in test:
             if len(vowel_positions(w)) < 2:
                 continue
-            total += 1
-            right += p.predict(w, c) == i
-    return right, total
+            for key in (part_of_speech(c), "all"):
+                total[key] += 1
+                right[key] += guess(w, c, known, p) == i
+    return {key: (right[key], total[key]) for key in total}
 
 
 # ---- stress patterns of a lemma ----

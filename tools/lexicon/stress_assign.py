@@ -109,9 +109,11 @@ def assign_stress(lemmas, stats, stressed_path, checked_paths):
     for lem in lemmas:
         if lem.stress_src == "checked" and len(lem.stress) == 1 and lem.cls not in CLOSED_CLASSES:
             samples[(lem.head, lem.cls or "-")] = S.char_to_index(lem.head, lem.stress[0])
-    right, total = S.cross_validate(list_samples) if list_samples else (0, 0)
+    before = S.cross_validate(list_samples, inherit=False)
+    after = S.cross_validate(list_samples)
     pred = S.Predictor()
     pred.train([(w, c, S.from_end(w, i)) for (w, c), i in sorted(samples.items())])
+    known = dict(samples)
     # homographs of the list (имам and имам): the reading the predictor prefers
     for lem in lemmas:
         if lem.stress_src != "dict":
@@ -129,12 +131,33 @@ def assign_stress(lemmas, stats, stressed_path, checked_paths):
                 stats["closed-class lemma without checked stress"] += 1
                 log("stress: the closed-class word %s %s has no checked stress" % (lem.head, lem.pos))
                 continue
-            i = pred.predict(lem.head, lem.cls or "-")
+            i = S.guess(lem.head, lem.cls or "-", known, pred)
             if i is not None:
                 lem.stress = (S.vowel_positions(lem.head)[i],)
                 lem.stress_src = "guess"
-    stats["stress predictor: cross-validated lemmas"] = total
-    stats["stress predictor: right"] = right
+    # how the list and the guess fare on the headwords checked by hand; the guess
+    # learns here from the list alone and is measured on words the list lacks
+    list_only = S.Predictor()
+    list_only.train([(w, c, S.from_end(w, i)) for w, c, i in list_samples])
+    list_known = {(w, c): i for w, c, i in list_samples}
+    for lem in lemmas:
+        if lem.stress_src != "checked" or len(lem.stress) != 1 or len(S.vowel_positions(lem.head)) < 2:
+            continue
+        want = S.char_to_index(lem.head, lem.stress[0])
+        pos = S.part_of_speech(lem.cls or "-")
+        marks = listed(lem.head)
+        if not marks:
+            stats["checked headwords not in the list, " + pos] += 1
+            stats["checked headwords not in the list the guess gets right, " + pos] += \
+                S.guess(lem.head, lem.cls or "-", list_known, list_only) == want
+        else:
+            stats["checked headwords in the list, " + pos] += 1
+            stats["checked headwords the list gets right, " + pos] += lem.stress in marks and len(marks) == 1
+    for name, figures in (("model alone", before), ("with the base's stress", after)):
+        for pos, (right, total) in figures.items():
+            stats["stress guess %s, %s: right" % (name, pos)] = right
+            stats["stress guess %s, %s: cross-validated lemmas" % (name, pos)] = total
+    right, total = after.get("all", (0, 0))
     stats["checked stress rows"] = len(checked)
     stats["checked stress rows naming no lemma"] = len(unmatched)
     stats["checked stress differing from the list"] = len(disagreements)
@@ -146,6 +169,12 @@ def assign_stress(lemmas, stats, stressed_path, checked_paths):
 
 def stress_of(lem, text, code, tag):
     """The stressed vowel indexes of one form of a lemma, or None."""
+    # по-добър, най-добре: the particle keeps its own stress before the form's
+    for particle in ("по-", "най-"):
+        if text.startswith(particle) and code and code[1:3] in ("ср", "пр"):
+            base_code = code[0] + code[3:] if len(code) > 3 else code
+            rest = stress_of(lem, text[len(particle):], base_code, tag)
+            return [0] + [i + 1 for i in rest] if rest else [0]
     if lem.checked is not None:
         listed = lem.checked.form(text, code)
         if listed is not None:
