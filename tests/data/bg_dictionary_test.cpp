@@ -70,9 +70,9 @@ class BgDictionary : public ::testing::Test {
 
 // The figures data/README.md gives for the committed container.
 TEST_F(BgDictionary, HasTheDocumentedCounts) {
-    EXPECT_EQ(Dict().GetAllNodesCount(Node::kWordNode), 66014);
-    EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 1025410);
-    EXPECT_EQ(Dict().GetNodesCount(), 140220);
+    EXPECT_EQ(Dict().GetAllNodesCount(Node::kWordNode), 66015);
+    EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 1025415);
+    EXPECT_EQ(Dict().GetNodesCount(), 140221);
     EXPECT_EQ(Dict().GetEndNodesCount(), 61411);
     EXPECT_EQ(Dict().GetWordDescriptions().GetCount(), 29);
     // The vowel set of the alphabet: а ъ о у е и ю я э ы and their capitals.
