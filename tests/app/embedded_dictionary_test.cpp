@@ -121,6 +121,34 @@ class EmbeddedDictionaryTest : public QObject {
         Dict().Clear();
     }
 
+    // A reader sees in each result window where its stress comes from.
+    void resultWindowsSayWhereTheStressComesFrom() {
+        TDictApp app(QStringList{"-q"});
+        app.InitInstance();
+        auto* client = qobject_cast<TDictMDIClient*>(app.GetMainWindow()->GetClientWindow());
+        QVERIFY(client);
+        const struct {
+            const char* word;
+            const char* source;
+        } cases[] = {
+            {"като", "; ударение проверено"},
+            {"стол", "; предполагаемо ударение"},
+        };
+        for (const auto& c : cases) {
+            client->closeAllSubWindows();
+            client->SearchWord(tolkara::Utf8ToCp1251(c.word).c_str(), ShowWordFlags());
+            QStringList titles;
+            for (QMdiSubWindow* w : client->subWindowList()) {
+                if (w->windowTitle().startsWith(QStringLiteral("Paradigm - ")))
+                    titles << w->windowTitle();
+            }
+            QVERIFY2(!titles.isEmpty(), c.word);
+            for (const QString& title : titles)
+                QVERIFY2(title.endsWith(QString::fromUtf8(c.source)), qPrintable(title));
+        }
+        Dict().Clear();
+    }
+
   private:
     tolkara::test::TempStore store_;
 };

@@ -203,6 +203,35 @@ TEST_F(CliTest, StatsOfTheDevelopmentDictionary) {
     EXPECT_NE(lines[4].find("words 14, forms 56"), std::string::npos);
 }
 
+// Each lemma of the built-in dictionary says where its stress comes from, in the
+// title line and in the JSON, so that a guess never looks like a checked stress.
+TEST_F(CliTest, TheBuiltInDictionaryTellsWhereEachStressComesFrom) {
+    const struct {
+        const char* word;
+        const char* note;
+        const char* source;
+    } cases[] = {
+        {"като", "ударение проверено", "checked"},
+        {"пясъчни", "ударение по речник, формите по правила", "list"},
+        {"стол", "предполагаемо ударение", "predicted"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        RunResult r = Cli({"lookup", "--no-paradigm", c.word});
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        const Strings lines = Lines(r.Out);
+        ASSERT_FALSE(lines.empty());
+        const std::string tail = std::string("; ") + c.note;
+        ASSERT_GE(lines[0].size(), tail.size());
+        EXPECT_EQ(lines[0].substr(lines[0].size() - tail.size()), tail) << lines[0];
+        r = Cli({"lookup", "--no-paradigm", "--format", "json", c.word});
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        EXPECT_NE(r.Out.find(std::string("\"stress_source\":\"") + c.source + "\""),
+                  std::string::npos)
+            << r.Out;
+    }
+}
+
 // Without --dict the program answers from the Bulgarian dictionary built into it.
 TEST_F(CliTest, TheBuiltInDictionaryIsTheBulgarianDictionary) {
     RunResult r = Cli({"lookup", "--no-paradigm", "столове"});
