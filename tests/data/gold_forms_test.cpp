@@ -1,11 +1,13 @@
-// The hand-checked gold forms (tests/data/gold-forms.tsv) against the committed
+// The hand-checked gold forms (tests/data/gold-forms*.tsv) against the committed
 // dictionary: every row's form must be found as a form of its lemma, with its word and
 // form descriptions and its stress. Rows the dictionary does not get right yet are listed
 // in gold-known-failures.tsv; a listed row that now passes fails the test too, so that
 // the list stays true. TOLKARA_GOLD_FAILURES=FILE writes the failing rows to FILE.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -117,6 +119,20 @@ std::string Check(const GoldRow& row) {
     return "not a form of this lemma with these descriptions";
 }
 
+// gold-forms.tsv and the files beside it named gold-forms-*.tsv (one per reviewed batch,
+// so that batches checked in parallel keep files of their own), in name order.
+std::vector<std::string> GoldFiles(const std::string& dir) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("gold-forms", 0) == 0 && name.size() > 4 &&
+            name.compare(name.size() - 4, 4, ".tsv") == 0)
+            files.push_back(name);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 class GoldForms : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { LoadCommittedDictionary(); }
@@ -132,8 +148,9 @@ TEST(GoldFormsFormat, StressMarksBecomeTheEngineMarker) {
 TEST_F(GoldForms, EveryRowOrItsKnownFailure) {
     const std::string dir = std::string(TOLKARA_SOURCE_DIR) + "/tests/data/";
     std::vector<GoldRow> gold;
-    for (const auto& [n, f] : ReadTable(dir + "gold-forms.tsv", 5))
-        gold.push_back({n, f[0], f[1], f[2], f[3], f[4]});
+    for (const std::string& file : GoldFiles(dir))
+        for (const auto& [n, f] : ReadTable(dir + file, 5))
+            gold.push_back({n, f[0], f[1], f[2], f[3], f[4]});
     ASSERT_GE(gold.size(), 1500u);
     std::set<std::string> known;
     for (const auto& [n, f] : ReadTable(dir + "gold-known-failures.tsv", 4)) {
