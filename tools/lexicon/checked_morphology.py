@@ -1,10 +1,10 @@
 """The hand-checked morphology of data/lexicon/checked/: lemmas that replace what the
 hunspell assembly makes of a headword, and assembled lemmas that do not exist.
 
-morphology-*.tsv (except morphology-removed.tsv), columns:
+morphology-*.tsv (except the removal lists, morphology-removed*.tsv), columns:
     headword  pos  homograph  word code  aspect  paradigm
   aspect: св, нсв or дв for verbs, `-` otherwise; paradigm: see checked_paradigms.
-morphology-removed.tsv, columns:
+morphology-removed.tsv (and morphology-removed-*.tsv, one per reviewed batch), columns:
     headword  pos  homograph  reason
   an assembled lemma of that headword and part of speech is dropped.
 """
@@ -30,7 +30,7 @@ def load(folder):
     seen = {}
     for path in T.checked_files(folder, "morphology-"):
         name = os.path.basename(path)
-        if name == "morphology-removed.tsv":
+        if name.startswith("morphology-removed"):
             for n, cols in T.read_rows(path, 4):
                 removed[(cols[0], cols[1])] = cols[3]
             continue
