@@ -20,6 +20,21 @@ UNPREFIXED_PERFECTIVE = set("""дам кажа купя пусна хвърля 
 тръгна лягна родя пипна бутна духна зърна клъвна ритна рукна блъсна дигна сторя пленя""".split())
 
 
+# verbs whose beginning only looks like a prefix: another root stands behind it, and
+# the verb it seems to be made from conjugates otherwise (валя, валях - сваля, свалих)
+NOT_PREFIXED = {"сваля": "валя", "разваля": "валя", "отваля": "валя"}
+
+
+def checked_base(head, bases, fits=lambda base: True):
+    """(prefix, base) where the headword is a prefix and a headword of `bases` (a dict by
+    headword) that `fits`, the longest prefix first; ("", None) when there is none."""
+    for p in PREFIXES:
+        base = bases.get(head[len(p):]) if head.startswith(p) else None
+        if base is not None and NOT_PREFIXED.get(head) != base.head and fits(base):
+            return p, base
+    return "", None
+
+
 def _split_prefix(head, verbs):
     for p in PREFIXES:
         if head.startswith(p) and len(head) > len(p) + 1 and head[len(p):] in verbs:

@@ -29,25 +29,40 @@ def proper_gender_by_rule(head):
     return "м"
 
 
+PASSIVE = "Гпс"  # the past passive participle
+
+
+def secondary_imperfective(head, verbs):
+    """A third-conjugation verb made from a perfective one stays imperfective behind a
+    prefix: -вам/-ям verbs, and X-ам beside the verb X-а (вземам - взема: превземам)."""
+    return head.endswith(("вам", "ям")) or head[:-2] + "а" in verbs
+
+
 def inherit_from_base(lemmas):
     """Gives every unchecked verb whose headword is a prefix and a checked verb of
     the same conjugation the forms of that verb behind the prefix; the number done."""
     bases = {lem.head: lem for lem in lemmas
              if lem.morph_checked and lem.wcode in ("Г1", "Г2", "Г3")}
+    verbs12 = {lem.head for lem in lemmas if lem.wcode in ("Г1", "Г2")}
     done = 0
     for lem in lemmas:
         if lem.morph_checked or lem.wcode not in ("Г1", "Г2", "Г3"):
             continue
-        for p in A.PREFIXES:
-            base = bases.get(lem.head[len(p):]) if lem.head.startswith(p) else None
-            if base is not None and base.wcode == lem.wcode:
-                lem.forms = [(p + t, c, g) for t, c, g in base.forms]
-                # a prefix makes a primary imperfective of the third conjugation
-                # perfective (гледам - разгледам); -вам/-ям verbs are secondary ones
-                if lem.wcode == "Г3" and base.aspect == "нсв" and not base.head.endswith(("вам", "ям")):
-                    lem.aspect, lem.aspect_how = "св", "prefix"
-                done += 1
-                break
+        p, base = A.checked_base(lem.head, bases, lambda b, w=lem.wcode: b.wcode == w)
+        if base is None:
+            continue
+        forms = [(p + t, c, g) for t, c, g in base.forms]
+        if not any(c and c.startswith(PASSIVE) for _, c, _ in forms):
+            # an intransitive base leaves the prefixed verb its own passive participle
+            # (силя се - усиля: усилен)
+            forms += [f for f in lem.forms if f[1] and f[1].startswith(PASSIVE)]
+        lem.forms = forms
+        lem.forms_src = "base"
+        # a prefix makes a primary imperfective of the third conjugation perfective
+        # (гледам - разгледам), not a secondary one (вземам - превземам)
+        if lem.wcode == "Г3" and base.aspect == "нсв" and not secondary_imperfective(base.head, verbs12):
+            lem.aspect, lem.aspect_how = "св", "prefix"
+        done += 1
     return done
 
 

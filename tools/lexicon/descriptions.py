@@ -159,6 +159,15 @@ INFO_CHECKED = "ударение проверено"
 INFO_DICT = "ударение по речник, формите по правила"
 INFO_GUESS = "предполагаемо ударение"
 
+# where a lemma's forms come from (its word information "M"), by the lemma's forms_src
+FORMS_NOTE = {
+    "checked": "словоформите проверени",  # a checked morphology row
+    "base": "словоформите по проверения основен глагол",  # a prefixed verb of a checked base
+    # a prefixed verb made from undetermined forms that fit a checked base
+    "rule": "словоформите по проверения основен глагол, глаголът по правило",
+    "spelling": "словоформите по правописен речник",  # assembled from hunspell-bg
+}
+
 GROUPS = [
     ("Г", ["1", "2", "3", "н"]),
     ("С", ["м", "ж", "с"]),

@@ -85,6 +85,8 @@ class Paradigms(unittest.TestCase):
         self.assertEqual(c["Гдс3м"], ["четат"])
         h = paradigm("лежа", "Г2", "нсв", "2=лежиш а=лежах н=лежах")
         self.assertEqual((h["Гпалн"], h["Гпнлн"], h["Гдн2е"]), (["лежали"], ["лежели"], ["лежеше"]))
+        # the 2nd and 3rd person singular aorist of a verb in -на is its headword
+        self.assertEqual(paradigm("стана", "Г1", "св", "2=станеш а=станах")["Гда2е"], ["стана"])
         w = paradigm("чакам", "Г3", "нсв", "2=чакаш")
         self.assertEqual((w["Гда3е"], w["Гдн2е"], w["Гпов2м"]), (["чака"], ["чакаше"], ["чакайте"]))
 
@@ -106,7 +108,7 @@ class Paradigms(unittest.TestCase):
 class Lem:
     def __init__(self, head, wcode, forms, checked=False, aspect=None):
         self.head, self.wcode, self.forms, self.morph_checked = head, wcode, forms, checked
-        self.aspect, self.aspect_how = aspect, None
+        self.aspect, self.aspect_how, self.forms_src = aspect, None, None
 
 
 class Rules(unittest.TestCase):
@@ -120,6 +122,26 @@ class Rules(unittest.TestCase):
         self.assertEqual([t for t, _, _ in prefixed.forms], ["изрежа", "изрязах"])
         self.assertEqual(other.aspect, "св")  # a prefix makes гледам perfective
         self.assertEqual(len(unrelated.forms), 1)
+
+    def test_what_a_prefixed_verb_takes_from_its_base(self):
+        def verb(head, wcode, forms, checked=False, aspect=None):
+            return Lem(head, wcode, [(t, c, None) for t, c in forms], checked, aspect)
+        sila = verb("силя", "Г2", [("силя", "Гдс1е"), ("силих", "Гда1е")], True, "нсв")  # no passive
+        usila = verb("усиля", "Г2", [("усиля", "Гдс1е"), ("усилен", "Гпсмн"), ("усилена", "Гпсжн")])
+        vzemam = verb("вземам", "Г3", [("вземам", "Гдс1е"), ("вземан", "Гпсмн")], True, "нсв")
+        vzema = verb("взема", "Г1", [("взема", "Гдс1е")], True, "св")
+        prevzemam = verb("превземам", "Г3", [("превземам", "Гдс1е")])
+        valja = verb("валя", "Г2", [("валя", "Гдс1е"), ("валях", "Гда1е")], True, "нсв")
+        svalja = verb("сваля", "Г2", [("сваля", "Гдс1е"), ("свалих", "Гда1е")])
+        lemmas = [sila, usila, vzemam, vzema, prevzemam, valja, svalja]
+        self.assertEqual(corrections.inherit_from_base(lemmas), 2)
+        self.assertEqual(sorted(usila.forms), [("усилен", "Гпсмн", None), ("усилена", "Гпсжн", None),
+                                               ("усилих", "Гда1е", None), ("усиля", "Гдс1е", None)])
+        self.assertEqual(usila.forms_src, "base")
+        self.assertEqual((prevzemam.forms_src, prevzemam.aspect), ("base", None))  # stays imperfective
+        self.assertIn(("превземан", "Гпсмн", None), prevzemam.forms)
+        # a look-alike of another root keeps its own forms
+        self.assertEqual(([t for t, _, _ in svalja.forms], svalja.forms_src), (["сваля", "свалих"], None))
 
     def test_proper_name_gender(self):
         for name, g in (("Петровски", "м"), ("Петровска", "ж"), ("Габрово", "с"), ("Марко", "м"),
