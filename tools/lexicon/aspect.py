@@ -21,17 +21,24 @@ UNPREFIXED_PERFECTIVE = set("""дам кажа купя пусна хвърля 
 
 
 # verbs whose beginning only looks like a prefix: another root stands behind it, and
-# the verb it seems to be made from conjugates otherwise (валя, валях - сваля, свалих)
-NOT_PREFIXED = {"сваля": "валя", "разваля": "валя", "отваля": "валя"}
+# the verb it seems to be made from conjugates otherwise (валя, валях - сваля, свалих;
+# стоя, стоях - удостоя, удостоих) or is another word (смола - засмоля, not моля)
+NOT_PREFIXED = {"сваля": "валя", "разваля": "валя", "отваля": "валя", "удостоя": "стоя",
+                "засмоля": "моля", "насмоля": "моля"}
 
 
 def checked_base(head, bases, fits=lambda base: True):
-    """(prefix, base) where the headword is a prefix and a headword of `bases` (a dict by
-    headword) that `fits`, the longest prefix first; ("", None) when there is none."""
+    """(prefix, base) where the headword is a prefix, or two (поизрежа), and a headword of
+    `bases` (a dict by headword) that `fits`, the longest prefix first; ("", None) when
+    there is none."""
     for p in PREFIXES:
-        base = bases.get(head[len(p):]) if head.startswith(p) else None
-        if base is not None and NOT_PREFIXED.get(head) != base.head and fits(base):
-            return p, base
+        if not head.startswith(p):
+            continue
+        rest = head[len(p):]
+        for prefix, stem in [(p, rest)] + [(p + q, rest[len(q):]) for q in PREFIXES if rest.startswith(q)]:
+            base = bases.get(stem)
+            if base is not None and NOT_PREFIXED.get(head) != base.head and fits(base):
+                return prefix, base
     return "", None
 
 

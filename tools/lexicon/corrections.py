@@ -2,7 +2,8 @@
 describes, and rules mend what the assembly cannot know (aspect, the gender of
 proper names, vocatives and count forms of persons, forms left on their own)."""
 
-from collections import Counter
+import copy
+from collections import Counter, defaultdict
 
 import aspect as A
 
@@ -58,12 +59,66 @@ def inherit_from_base(lemmas):
             forms += [f for f in lem.forms if f[1] and f[1].startswith(PASSIVE)]
         lem.forms = forms
         lem.forms_src = "base"
-        # a prefix makes a primary imperfective of the third conjugation perfective
-        # (гледам - разгледам), not a secondary one (вземам - превземам)
-        if lem.wcode == "Г3" and base.aspect == "нсв" and not secondary_imperfective(base.head, verbs12):
-            lem.aspect, lem.aspect_how = "св", "prefix"
+        _prefixed_aspect(lem, base, verbs12)
         done += 1
     return done
+
+
+def _prefixed_aspect(lem, base, verbs12):
+    # a prefix makes a primary imperfective of the third conjugation perfective
+    # (гледам - разгледам), not a secondary one (вземам - превземам)
+    if lem.wcode == "Г3" and base.aspect == "нсв" and not secondary_imperfective(base.head, verbs12):
+        lem.aspect, lem.aspect_how = "св", "prefix"
+
+
+MIN_UNDETERMINED_FORMS = 4
+
+
+def verbs_from_undetermined(lemmas):
+    """Prefixed verbs made by rule from undetermined one-form words: where at least four
+    of them are one prefix (or two) before forms of a checked verb and no lemma has that
+    headword, the verb prefix + base gets the base's forms behind the prefix (поизрязах,
+    поизрежеш ... beside режа: поизрежа). The new lemmas; the words they explain are then
+    forms of them."""
+    bases = [lem for lem in lemmas if lem.morph_checked and lem.wcode in ("Г1", "Г2", "Г3")]
+    by_form = defaultdict(set)
+    for base in bases:
+        for t, _, _ in base.forms:
+            by_form[t].add(base.head)
+    by_head = {base.head: base for base in bases}
+    heads = {lem.head for lem in lemmas}
+    groups = defaultdict(set)
+    for lem in lemmas:
+        if lem.morph_checked or lem.wcode != "Х" or len(lem.forms) != 1 or lem.cap:
+            continue
+        w = lem.head
+        for p in A.PREFIXES:
+            if not w.startswith(p):
+                continue
+            rest = w[len(p):]
+            chains = [(p, rest)] + [(p + q, rest[len(q):]) for q in A.PREFIXES if rest.startswith(q)]
+            for prefix, form in chains:
+                for head in by_form.get(form, ()):
+                    groups[(prefix, head)].add(w)
+    verbs12 = {lem.head for lem in lemmas if lem.wcode in ("Г1", "Г2")}
+    made, used = [], set()
+    # the largest groups first; a word explains one verb
+    for (prefix, head), words in sorted(groups.items(), key=lambda kv: (-len(kv[1]), kv[0])):
+        new_head = prefix + head
+        words = words - used
+        if len(words) < MIN_UNDETERMINED_FORMS or new_head in heads or \
+                A.NOT_PREFIXED.get(new_head) == head:
+            continue
+        base = by_head[head]
+        lem = copy.copy(base)
+        lem.head, lem.morph_checked, lem.forms_src = new_head, False, "rule"
+        lem.forms = [(prefix + t, c, g) for t, c, g in base.forms]
+        lem.aspect = lem.aspect_how = None
+        _prefixed_aspect(lem, base, verbs12)
+        made.append(lem)
+        heads.add(new_head)
+        used |= words
+    return made
 
 
 def apply(lemmas, checked, removed, make_lemma, stats):
@@ -91,6 +146,9 @@ def apply(lemmas, checked, removed, make_lemma, stats):
 
     # a prefixed verb conjugates as its checked base verb (режа - изрежа: изрязах, изрязал)
     stats["prefixed verb conjugated as its checked base verb"] += inherit_from_base(out)
+    made = verbs_from_undetermined(out)
+    out += made
+    stats["prefixed verb made by rule from undetermined forms"] += len(made)
 
     # verbs: the aspect of the unchecked ones by rule; perfectives lose the forms
     # that only imperfectives have

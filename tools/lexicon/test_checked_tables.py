@@ -108,7 +108,7 @@ class Paradigms(unittest.TestCase):
 class Lem:
     def __init__(self, head, wcode, forms, checked=False, aspect=None):
         self.head, self.wcode, self.forms, self.morph_checked = head, wcode, forms, checked
-        self.aspect, self.aspect_how, self.forms_src = aspect, None, None
+        self.aspect, self.aspect_how, self.forms_src, self.cap = aspect, None, None, False
 
 
 class Rules(unittest.TestCase):
@@ -118,7 +118,9 @@ class Rules(unittest.TestCase):
         prefixed = Lem("изрежа", "Г1", [("изрежа", "Гдс1е", None), ("изрежах", None, None)])
         other = Lem("разгледам", "Г3", [("разгледам", "Гдс1е", None)])
         unrelated = Lem("изрежа", "Г2", [("изрежа", "Гдс1е", None)])  # another conjugation
-        self.assertEqual(corrections.inherit_from_base([base, look, prefixed, other, unrelated]), 2)
+        chained = Lem("поизрежа", "Г1", [("поизрежа", "Гдс1е", None)])  # two prefixes
+        self.assertEqual(corrections.inherit_from_base([base, look, prefixed, other, unrelated, chained]), 3)
+        self.assertIn(("поизрязах", "Гда1е", "AOR"), chained.forms)
         self.assertEqual([t for t, _, _ in prefixed.forms], ["изрежа", "изрязах"])
         self.assertEqual(other.aspect, "св")  # a prefix makes гледам perfective
         self.assertEqual(len(unrelated.forms), 1)
@@ -142,6 +144,31 @@ class Rules(unittest.TestCase):
         self.assertIn(("превземан", "Гпсмн", None), prevzemam.forms)
         # a look-alike of another root keeps its own forms
         self.assertEqual(([t for t, _, _ in svalja.forms], svalja.forms_src), (["сваля", "свалих"], None))
+
+    def test_prefixed_verbs_made_from_undetermined_forms(self):
+        def undetermined(*words):
+            return [Lem(w, "Х", [(w, "Нф", None)]) for w in words]
+        forms = [("режа", "Гдс1е"), ("режеш", "Гдс2е"), ("рязах", "Гда1е"), ("рязал", "Гпамн"),
+                 ("ряза", "Гда2е")]
+        base = Lem("режа", "Г1", [(t, c, None) for t, c in forms], True, "нсв")
+        cases = [
+            # four forms behind two prefixes make the verb
+            (["поизрязах", "поизрежеш", "поизрязал", "поизряза"], ["поизрежа"]),
+            (["зарязах", "зарежеш", "зарязал", "заряза"], ["зарежа"]),
+            (["поизрязах", "поизрежеш", "поизрязал"], []),  # three are too few
+            (["сварязах", "сварежеш", "сварязал", "сваряза"], []),  # сва is no prefix
+        ]
+        for words, heads in cases:
+            made = corrections.verbs_from_undetermined([base] + undetermined(*words))
+            self.assertEqual([m.head for m in made], heads, words)
+            for m in made:
+                self.assertEqual((m.forms_src, m.wcode, m.morph_checked), ("rule", "Г1", False))
+                self.assertIn((m.head[:-4] + "рязах", "Гда1е", None), m.forms)
+        # a headword that is a lemma already is left to the lemma
+        existing = Lem("зарежа", "Г1", [("зарежа", "Гдс1е", None)])
+        made = corrections.verbs_from_undetermined(
+            [base, existing] + undetermined("зарязах", "зарежеш", "зарязал", "заряза"))
+        self.assertEqual(made, [])
 
     def test_proper_name_gender(self):
         for name, g in (("Петровски", "м"), ("Петровска", "ж"), ("Габрово", "с"), ("Марко", "м"),
