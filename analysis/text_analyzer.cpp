@@ -179,6 +179,7 @@ short TextAnalyzer::AnalyzeWord(char* text, bool final) {
             if (!ShowAdditionalInfo)
                 return true;
             return dictionary->GetWordInfoIndex('I', a) == dictionary->GetWordInfoIndex('I', b) &&
+                   dictionary->GetWordInfoIndex('M', a) == dictionary->GetWordInfoIndex('M', b) &&
                    dictionary->GetWordInfoIndex('G', a) == dictionary->GetWordInfoIndex('G', b);
         };
         auto item = [&](const Description* description, const FormNode* form,
@@ -266,14 +267,17 @@ short TextAnalyzer::AnalyzeWord(char* text, bool final) {
 
 void TextAnalyzer::AddWordInfo(tolkara::BoundedText& text, const WordNode* lemma) {
     TreeDictionary* dictionary = TreeDictionary::GetInstance();
-    const char* info = dictionary->GetWordInfo('I', lemma);
-    const char* grammar = dictionary->GetWordInfo('G', lemma);
-    if (!info && !grammar)
-        return;
-    text.Append(":(");
-    text.Append(info);
-    if (info && grammar)
-        text.Append(',');
-    text.Append(grammar);
-    text.Append(')');
+    // Where the stress comes from, where the forms come from, then the grammar notes.
+    const char* parts[] = {dictionary->GetWordInfo('I', lemma), dictionary->GetWordInfo('M', lemma),
+                           dictionary->GetWordInfo('G', lemma)};
+    bool any = false;
+    for (const char* part : parts) {
+        if (!part)
+            continue;
+        text.Append(any ? "," : ":(");
+        text.Append(part);
+        any = true;
+    }
+    if (any)
+        text.Append(')');
 }

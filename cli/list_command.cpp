@@ -6,7 +6,7 @@
 #include "cli/terminal_text.h"
 #include "engine/tree_dictionary.h"
 #include "present/dictionary_text.h"
-#include "present/stress_source.h"
+#include "present/lemma_note.h"
 #include "present/word_list.h"
 #include "settings/options.h"
 #include "textutil/cp1251.h"
@@ -116,13 +116,15 @@ int RunList(const std::vector<std::string>& argv) {
     if (format == OutputFormat::kJson) {
         std::vector<std::string> words;
         for (const WordListRow& row : rows)
-            words.push_back(JsonObject()
-                                .Raw("word", JsonString(Cp1251LineToTerminal(row.Word, style)))
-                                .Text("grammar", row.Grammar)
-                                .Text("comments", row.Comments)
-                                .Raw("stress_source",
-                                     JsonString(StressSourceName(StressNoteOf(row.Lemma).Source)))
-                                .Str());
+            words.push_back(
+                JsonObject()
+                    .Raw("word", JsonString(Cp1251LineToTerminal(row.Word, style)))
+                    .Text("grammar", row.Grammar)
+                    .Text("comments", row.Comments)
+                    .Raw("stress_source",
+                         JsonString(StressSourceName(StressNoteOf(row.Lemma).Source)))
+                    .Raw("forms_source", JsonString(FormsSourceName(FormsNoteOf(row.Lemma).Source)))
+                    .Str());
         WriteLine(JsonObject()
                       .Text("letter", std::string(1, DictionaryLetterToCaller(c)))
                       .Raw("words", JsonArray(words))

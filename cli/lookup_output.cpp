@@ -131,7 +131,8 @@ void LookupOutput::PrintTsv(const std::string& typed, const LemmaResult& result)
     auto line = [&](const char* kind, const FormRow& row) {
         WriteLine(typed + "\t" + Cp1251ToUtf8(result.MainForm) + "\t" + kind + "\t" +
                   Cp1251LineToTerminal(Marked(row), Style) + "\t" + Cp1251ToUtf8(row.Description) +
-                  "\t" + Cp1251ToUtf8(row.Rarity) + "\t" + StressSourceName(result.Stress.Source));
+                  "\t" + Cp1251ToUtf8(row.Rarity) + "\t" + StressSourceName(result.Stress.Source) +
+                  "\t" + FormsSourceName(result.Forms.Source));
     };
     for (const FormRow& row : result.Found)
         line("found", row);
@@ -152,6 +153,8 @@ std::string LookupOutput::Json(const LemmaResult& result) const {
         .Text("short_description", result.ShortDescription)
         .Raw("stress_source", JsonString(StressSourceName(result.Stress.Source)))
         .Text("stress_note", result.Stress.Text)
+        .Raw("forms_source", JsonString(FormsSourceName(result.Forms.Source)))
+        .Text("forms_note", result.Forms.Text)
         .Raw("found_forms", JsonArray(found))
         .Raw("forms", JsonArray(forms))
         .Str();
@@ -176,7 +179,7 @@ void LookupOutput::NotFound(const std::string& typed, const std::string& cp1251,
         }
         case OutputFormat::kTsv:
             for (const Suggestion& s : suggestions)
-                WriteLine(typed + "\t\tsuggestion\t" + Cp1251ToUtf8(s.Word) + "\t\t\t");
+                WriteLine(typed + "\t\tsuggestion\t" + Cp1251ToUtf8(s.Word) + "\t\t\t\t");
             if (suggestions.empty())
                 WriteLine(typed + "\t\tnot-found\t\t\t\t");
             break;

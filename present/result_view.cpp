@@ -81,9 +81,10 @@ std::string FormRow::InfoColumn() const {
 }
 
 std::string LemmaResult::DisplayTitle() const {
-    if (Stress.Text.empty())
+    const std::string notes = NotesText(Stress, Forms);
+    if (notes.empty())
         return Title;
-    return Title + "; " + Stress.Text;
+    return Title + "; " + notes;
 }
 
 void SplitStressMarks(const std::string& marked, std::string& form, std::vector<int>& stress) {
@@ -127,6 +128,7 @@ LemmaResult PresentLemma(const SearchStruct& search, unsigned short n,
     result.Description = DescriptionText(Dict().GetWordDesc(lemma), false);
     result.ShortDescription = DescriptionText(Dict().GetWordDesc(lemma), true);
     result.Stress = StressNoteOf(lemma);
+    result.Forms = FormsNoteOf(lemma);
 
     for (unsigned short j = 0; j < forms; ++j)
         result.Found.push_back(MakeRow(word, lemma, search.GetUniqueFormNode(lemma, j), found));

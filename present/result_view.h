@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/search_struct.h"
-#include "present/stress_source.h"
+#include "present/lemma_note.h"
 
 class FormNode;
 class WordNode;
@@ -42,12 +42,13 @@ struct LemmaResult {
     std::string Description;       // the long word description, empty when none
     std::string ShortDescription;  // the short one
     StressNote Stress;             // where the stress of the lemma comes from
+    FormsNote Forms;               // where its forms come from
     const WordNode* Lemma = nullptr;
     std::vector<FormRow> Found;
     std::vector<FormRow> Generated;
 
     // What the result window and dict-cli show as the title: Title, and after "; " the
-    // lemma's stress note when it has one.
+    // lemma's stress note and forms note (NotesText) when it has them.
     std::string DisplayTitle() const;
 };
 

@@ -5,7 +5,7 @@ namespace tolkara::testing {
 
 // стол (a rare plural), ходя (ходи twice: present and imperative), да twice (particle and
 // conjunction, one description code), глава, иначе (no descriptions at all), боря ("+" се,
-// "I" and "G" information), тест (twelve forms spelled тест, for long annotations),
+// "I", "G" and "M" information), тест (twelve forms spelled тест, for long annotations),
 // гора and горя (гори as a noun plural and as two verb forms: descriptions A, B, A).
 inline const char* const kSmallEntries =
     "L\tстол\tСнм\n"
@@ -26,7 +26,7 @@ inline const char* const kSmallEntries =
     "F\tглави\tСнжм\t-\t-\t-\n"
     "L\tиначе\t-\n"
     "F\tиначе\t-\t-\t-\tM\n"
-    "L\tборя\tГнп\t+:се\tI:речник\tG:несв.\n"
+    "L\tборя\tГнп\t+:се\tI:речник\tG:несв.\tM:провер.\n"
     "F\tборя\tГдс1е\t-\t-\tM\n"
     "F\tбори\tГдс3е\t-\t-\t-\n"
     "L\tтест\tГнп\n"

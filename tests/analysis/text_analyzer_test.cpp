@@ -63,7 +63,7 @@ TEST_F(TextAnalyzerTest, MainFormLayout) {
     analyzer.ShowStatistics = false;
     analyzer.ShowAdditionalInfo = true;
     EXPECT_EQ(Run("бори ходи столове"),
-              "бори (боря се:(речник,несв.):(Гдс3е)) ходи (ходя:(Гдс3е;Гпов2е)) "
+              "бори (боря се:(речник,провер.,несв.):(Гдс3е)) ходи (ходя:(Гдс3е;Гпов2е)) "
               "столове (стол:(Снмм0))");
     analyzer.DescType = 1;
     EXPECT_EQ(Run("столове"), "столове (стол:(мн.ч.))");
@@ -73,9 +73,9 @@ TEST_F(TextAnalyzerTest, MainFormLayout) {
 // description of each reading, and a reading of a lemma without information shows none.
 TEST_F(TextAnalyzerTest, AdditionalInfoInTheDescriptionLayout) {
     analyzer.ShowAdditionalInfo = true;
-    EXPECT_EQ(Run("бори ходи"), "бори (Гдс3е:(речник,несв.)) ходи (Гдс3е;Гпов2е)");
+    EXPECT_EQ(Run("бори ходи"), "бори (Гдс3е:(речник,провер.,несв.)) ходи (Гдс3е;Гпов2е)");
     analyzer.ShowFormsInfo = false;
-    EXPECT_EQ(Run("бори"), "бори (Гнп:(речник,несв.))");
+    EXPECT_EQ(Run("бори"), "бори (Гнп:(речник,провер.,несв.))");
 }
 
 TEST_F(TextAnalyzerTest, FoundWordWithoutDescriptionsCountsAsUnknown) {

@@ -121,8 +121,9 @@ class EmbeddedDictionaryTest : public QObject {
         Dict().Clear();
     }
 
-    // A reader sees in each result window where its stress comes from.
-    void resultWindowsSayWhereTheStressComesFrom() {
+    // A reader sees in each result window where its stress comes from, and after it
+    // where its forms come from.
+    void resultWindowsSayWhereTheStressAndTheFormsComeFrom() {
         TDictApp app(QStringList{"-q"});
         app.InitInstance();
         auto* client = qobject_cast<TDictMDIClient*>(app.GetMainWindow()->GetClientWindow());
@@ -131,8 +132,10 @@ class EmbeddedDictionaryTest : public QObject {
             const char* word;
             const char* source;
         } cases[] = {
-            {"като", "; ударение проверено"},
-            {"стол", "; предполагаемо ударение"},
+            {"като", "; ударение проверено; словоформите проверени"},
+            {"стол", "; предполагаемо ударение; словоформите проверени"},
+            {"изрежа", "; словоформите по проверения основен глагол"},
+            {"пясъчни", "; словоформите по правописен речник"},
         };
         for (const auto& c : cases) {
             client->closeAllSubWindows();

@@ -36,7 +36,8 @@ TEST_F(CliTest, AnalyzeFileToFileAndStandardStreams) {
 }
 
 // The built-in dictionary tells with every reading where its stress comes from: checked
-// by hand, the stressed-word list, or a guess; with and without the main forms.
+// by hand, the stressed-word list, or a guess, and then where its forms come from; with
+// and without the main forms.
 TEST_F(CliTest, AnnotatedTextTellsWhereTheStressComesFrom) {
     const std::string text = "Това село, столовете пясъчни.\n";
     RunResult r = Cli({"analyze", "text", "--additional-info", "--no-main-forms", "-", "-",
@@ -44,13 +45,14 @@ TEST_F(CliTest, AnnotatedTextTellsWhereTheStressComesFrom) {
                       text);
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Out,
-              "Това (Псн:(ударение проверено)) село (Снсен:(ударение проверено)), столовете "
-              "(Снммч:(предполагаемо ударение)) пясъчни (Плн:(ударение по речник, формите по "
-              "правила)).\n");
+              "Това (Псн:(ударение проверено,словоформите проверени)) село (Снсен:(ударение "
+              "проверено,словоформите проверени)), столовете (Снммч:(предполагаемо "
+              "ударение,словоформите проверени)) пясъчни (Плн:(ударение по речник, формите по "
+              "правила,словоформите по правописен речник)).\n");
     r = Cli({"analyze", "text", "--additional-info", "--main-forms", "-", "-", "--input-encoding",
              "utf-8", "--output-encoding", "utf-8"},
             "Това\n");
-    EXPECT_EQ(r.Out, "Това (този:(ударение проверено):(Псн))\n") << r.Err;
+    EXPECT_EQ(r.Out, "Това (този:(ударение проверено,словоформите проверени):(Псн))\n") << r.Err;
 }
 
 // A fresh installation reads and writes in the locale's encoding; a UTF-8 file read as

@@ -43,7 +43,8 @@ TEST_F(CliTest, LookupOfTwoLemmasAndOfTwoFormsOfOneLemma) {
                   "Paradigm - чета : съществително име, женски род",
                   "* ч|ета : единствено число, нечленувано",
                   "",
-                  "Paradigm - чета : глагол, несвършен вид; ударение по речник",
+                  "Paradigm - чета : глагол, несвършен вид; ударение по речник; словоформите "
+                  "проверени",
                   "* чет|а : сегашно време, първо лице, единствено число",
                   "",
                   "Paradigm - стол : съществително име, мъжки род; ударение по речник",
@@ -221,14 +222,50 @@ TEST_F(CliTest, TheBuiltInDictionaryTellsWhereEachStressComesFrom) {
         ASSERT_EQ(r.Status, 0) << r.Err;
         const Strings lines = Lines(r.Out);
         ASSERT_FALSE(lines.empty());
-        const std::string tail = std::string("; ") + c.note;
-        ASSERT_GE(lines[0].size(), tail.size());
-        EXPECT_EQ(lines[0].substr(lines[0].size() - tail.size()), tail) << lines[0];
+        // The forms note follows the stress note.
+        EXPECT_NE(lines[0].find(std::string("; ") + c.note + "; словоформите"), std::string::npos)
+            << lines[0];
         r = Cli({"lookup", "--no-paradigm", "--format", "json", c.word});
         ASSERT_EQ(r.Status, 0) << r.Err;
         EXPECT_NE(r.Out.find(std::string("\"stress_source\":\"") + c.source + "\""),
                   std::string::npos)
             << r.Out;
+    }
+}
+
+// After the stress note each lemma says where its forms come from: a checked row, the
+// checked base of a prefixed verb, a verb made by rule, or the spelling dictionary.
+TEST_F(CliTest, TheBuiltInDictionaryTellsWhereEachLemmasFormsComeFrom) {
+    const struct {
+        const char* word;
+        const char* note;
+        const char* source;
+    } cases[] = {
+        {"като", "словоформите проверени", "checked"},
+        {"изрежа", "словоформите по проверения основен глагол", "base"},
+        {"задържа", "словоформите по проверения основен глагол, глаголът по правило", "rule"},
+        {"пясъчни", "словоформите по правописен речник", "spelling"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        RunResult r = Cli({"lookup", "--no-paradigm", c.word});
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        const std::string tail = std::string("; ") + c.note;
+        bool titled = false;
+        for (const std::string& line : Lines(r.Out)) {
+            titled = titled || (line.rfind("Paradigm - ", 0) == 0 && line.size() > tail.size() &&
+                                line.compare(line.size() - tail.size(), tail.size(), tail) == 0);
+        }
+        EXPECT_TRUE(titled) << r.Out;
+        r = Cli({"lookup", "--no-paradigm", "--format", "json", c.word});
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        EXPECT_NE(r.Out.find(std::string("\"forms_source\":\"") + c.source +
+                             "\",\"forms_note\":\"" + c.note + "\""),
+                  std::string::npos)
+            << r.Out;
+        r = Cli({"lookup", "--no-paradigm", "--format", "tsv", c.word});
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        EXPECT_NE(r.Out.find(std::string("\t") + c.source + "\n"), std::string::npos) << r.Out;
     }
 }
 
@@ -265,7 +302,8 @@ TEST_F(CliTest, ListOfALetterWithGrammarAndComments) {
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(Lines(r.Out), (Strings{
                                 "чета\tсъществително име, женски род\t",
-                                "чета\tглагол, несвършен вид\tпрех.; ударение по речник",
+                                "чета\tглагол, несвършен вид\tпрех.; ударение по речник; "
+                                "словоформите проверени",
                                 "човек\tсъществително име, мъжки род\t",
                             }));
     r = DevCli({"list"});

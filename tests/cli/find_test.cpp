@@ -65,9 +65,9 @@ TEST_F(CliTest, LookupReadsWordsFromStandardInputInOneRun) {
     EXPECT_EQ(r.Status, 1);  // one word was not found
     EXPECT_EQ(Lines(r.Out),
               (Strings{
-                  "стол\tстол\tfound\tст|ол\tединствено число, нечленувано\t\tlist",
-                  "стулове\t\tsuggestion\tстолове\t\t\t",
-                  "маса\tмаса\tfound\tм|аса\tединствено число, нечленувано\t\tunknown",
+                  "стол\tстол\tfound\tст|ол\tединствено число, нечленувано\t\tlist\tunknown",
+                  "стулове\t\tsuggestion\tстолове\t\t\t\t",
+                  "маса\tмаса\tfound\tм|аса\tединствено число, нечленувано\t\tunknown\tunknown",
               }));
     // Words on the command line and from the input, in order; an input without a
     // final line end.
@@ -90,7 +90,8 @@ TEST_F(CliTest, LookupAsJson) {
                              "съществително име, мъжки род\",\"description\":\"съществително "
                              "име, мъжки род\",\"short_description\":\"същ. м.р.\","
                              "\"stress_source\":\"list\",\"stress_note\":\"ударение по "
-                             "речник\",\"found_forms\":[{\"form\":\"столове\",\"stressed\":"
+                             "речник\",\"forms_source\":\"unknown\",\"forms_note\":\"\","
+                             "\"found_forms\":[{\"form\":\"столове\",\"stressed\":"
                              "\"столове\u0301\",\"stress\":[6],\"description\":\"множествено "
                              "число, нечленувано\",\"rarity\":\"\"}],\"forms\":[{\"form\":"
                              "\"стол\"",
@@ -136,10 +137,11 @@ TEST_F(CliTest, ListAndStatsAsJson) {
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Out,
               "{\"letter\":\"ч\",\"words\":[{\"word\":\"чета\",\"grammar\":\"същ. ж.р.\","
-              "\"comments\":\"\",\"stress_source\":\"unknown\"},{\"word\":\"чета\",\"grammar\":"
-              "\"гл. несв.\",\"comments\":\"прех.; ударение по речник\",\"stress_source\":"
-              "\"list\"},{\"word\":\"човек\",\"grammar\":\"същ. м.р.\",\"comments\":\"\","
-              "\"stress_source\":\"unknown\"}]}\n");
+              "\"comments\":\"\",\"stress_source\":\"unknown\",\"forms_source\":\"unknown\"},"
+              "{\"word\":\"чета\",\"grammar\":\"гл. несв.\",\"comments\":\"прех.; ударение по "
+              "речник; словоформите проверени\",\"stress_source\":\"list\",\"forms_source\":"
+              "\"checked\"},{\"word\":\"човек\",\"grammar\":\"същ. м.р.\",\"comments\":\"\","
+              "\"stress_source\":\"unknown\",\"forms_source\":\"unknown\"}]}\n");
     r = DevCli({"stats", "--format", "json"});
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Out.rfind("{\"words\":14,\"forms\":56,\"word_tree_nodes\":{\"all\":", 0), 0u)

@@ -70,10 +70,10 @@ class BgDictionary : public ::testing::Test {
 
 // The figures data/README.md gives for the committed container.
 TEST_F(BgDictionary, HasTheDocumentedCounts) {
-    EXPECT_EQ(Dict().GetAllNodesCount(Node::kWordNode), 66015);
-    EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 1025415);
-    EXPECT_EQ(Dict().GetNodesCount(), 140221);
-    EXPECT_EQ(Dict().GetEndNodesCount(), 61411);
+    EXPECT_EQ(Dict().GetAllNodesCount(Node::kWordNode), 65753);
+    EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 1027372);
+    EXPECT_EQ(Dict().GetNodesCount(), 139660);
+    EXPECT_EQ(Dict().GetEndNodesCount(), 63362);
     EXPECT_EQ(Dict().GetWordDescriptions().GetCount(), 29);
     // The vowel set of the alphabet: а ъ о у е и ю я э ы and their capitals.
     EXPECT_EQ(tolkara::Cp1251ToUtf8(Dict().GetVowels()).size(), 40u);

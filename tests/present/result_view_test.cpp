@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/tree_dictionary.h"
@@ -40,13 +41,17 @@ class Present : public ::testing::TestWithParam<unsigned char> {
         spec.accents = accents;
         return spec;
     }
-    unsigned short AddInfo(char type, const char* utf8) {
+    // A record of word information entries (type, text) in the order given.
+    unsigned short AddInfo(std::vector<std::pair<char, const char*>> entries) {
         WordInfoArray& info = Dict().GetWordInfoArray();
-        if (!info.GetWordInfo(type))
-            info.Add(new WordInfo(type, 10));
-        const unsigned short text = info.GetWordInfo(type)->AddInfo(D(utf8).c_str());
-        auto* record = new WordInfoData(1);
-        record->SetData(0, type, text);
+        auto* record = new WordInfoData(static_cast<unsigned char>(entries.size()));
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const char type = entries[i].first;
+            if (!info.GetWordInfo(type))
+                info.Add(new WordInfo(type, 10));
+            record->SetData(static_cast<unsigned char>(i), type,
+                            info.GetWordInfo(type)->AddInfo(D(entries[i].second).c_str()));
+        }
         info.GetData().Add(record);
         return static_cast<unsigned short>(info.GetData().GetCount() - 1);
     }
@@ -71,8 +76,9 @@ class Present : public ::testing::TestWithParam<unsigned char> {
                 set.Add(Accent(v));
             Dict().GetAccents().Add(new MyArray<Accent>(set));
         }
-        const unsigned short predicted = AddInfo('I', "предполагаемо ударение");
-        const unsigned short checked = AddInfo('I', "ударение проверено");
+        const unsigned short predicted = AddInfo({{'I', "предполагаемо ударение"}});
+        const unsigned short checked =
+            AddInfo({{'I', "ударение проверено"}, {'M', "словоформите проверени"}});
         sofia = AddLemma(D("софи"), {F("я", 0, true, 0)}, 0, true, predicted);
         FormSpec rare = F("ове", 1, false, 1);
         rare.rarity = 0;
@@ -117,7 +123,12 @@ TEST_P(Present, RowsCarryFormStressDescriptionAndRarity) {
     const tolkara::LemmaResult& r = results[0];
     EXPECT_EQ(U(r.Title), "Paradigm - дом : съществително, мъжки род");
     EXPECT_EQ(U(r.ShortDescription), "същ. м.р.");
+    // The forms note follows the stress note; София above has none and shows none.
+    EXPECT_EQ(U(r.DisplayTitle()),
+              "Paradigm - дом : съществително, мъжки род; ударение проверено; словоформите "
+              "проверени");
     EXPECT_EQ(r.Stress.Source, tolkara::StressSource::kChecked);
+    EXPECT_EQ(r.Forms.Source, tolkara::FormsSource::kChecked);
     ASSERT_EQ(r.Found.size(), 1u);
     const tolkara::FormRow& found = r.Found[0];
     EXPECT_EQ(U(found.Line), "дом|ове : множествено число; рядко употребявано");
@@ -156,6 +167,10 @@ TEST_P(Present, WordListRowsAndLettersInTheCallersLayout) {
     // The comments say where the stress comes from.
     EXPECT_EQ(U(rows[0].Comments), "предполагаемо ударение");
     EXPECT_EQ(rows[0].Lemma, sofia);
+    const char d = tolkara::CallerLetterToDictionary(tolkara::Utf8ToCp1251("д")[0]);
+    ASSERT_TRUE(tolkara::FillWordList(d, settings, rows));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(U(rows[0].Comments), "ударение проверено; словоформите проверени");
     EXPECT_FALSE(tolkara::FillWordList(tolkara::CallerLetterToDictionary('x'), settings, rows));
 }
 
@@ -177,6 +192,34 @@ TEST(StressSource, ClassifiesTheDictionaryWording) {
         EXPECT_EQ(source, c.source) << c.text;
         EXPECT_STREQ(tolkara::StressSourceName(source), c.name);
     }
+}
+
+// "проверения основен глагол" holds the word of a checked row: the verb notes must win.
+TEST(FormsSource, ClassifiesTheDictionaryWording) {
+    struct Case {
+        const char* text;
+        tolkara::FormsSource source;
+        const char* name;
+    } cases[] = {
+        {"словоформите проверени", tolkara::FormsSource::kChecked, "checked"},
+        {"словоформите по проверения основен глагол", tolkara::FormsSource::kBase, "base"},
+        {"словоформите по проверения основен глагол, глаголът по правило",
+         tolkara::FormsSource::kRule, "rule"},
+        {"словоформите по правописен речник", tolkara::FormsSource::kSpelling, "spelling"},
+        {"", tolkara::FormsSource::kUnknown, "unknown"},
+        {"друго", tolkara::FormsSource::kUnknown, "unknown"},
+    };
+    for (const Case& c : cases) {
+        const auto source = tolkara::ClassifyFormsText(tolkara::Utf8ToCp1251(c.text));
+        EXPECT_EQ(source, c.source) << c.text;
+        EXPECT_STREQ(tolkara::FormsSourceName(source), c.name);
+    }
+    // The notes side by side, each only when there.
+    tolkara::StressNote stress{tolkara::StressSource::kChecked, "a"};
+    tolkara::FormsNote forms{tolkara::FormsSource::kChecked, "b"};
+    EXPECT_EQ(tolkara::NotesText(stress, forms), "a; b");
+    EXPECT_EQ(tolkara::NotesText(stress, {}), "a");
+    EXPECT_EQ(tolkara::NotesText({}, forms), "b");
 }
 
 }  // namespace
