@@ -206,7 +206,9 @@ class FrameTest : public QObject {
         const QString guide = help->Browser()->toPlainText();
         for (const char* part : {"Searching", "The alphabetical list", "Options", "Analyses",
                                  "Stress marks and where they come from", "ударение проверено",
-                                 "ударение по речник", "предполагаемо ударение"})
+                                 "ударение по речник", "предполагаемо ударение",
+                                 "словоформите проверени", "словоформите по проверения основен "
+                                 "глагол", "словоформите по правописен речник"})
             QVERIFY2(guide.contains(QString::fromUtf8(part)), part);
         // Using help opens the same window at its own section; Escape closes it.
         QVERIFY(frame->Dispatch(CM_HELPUSING));
