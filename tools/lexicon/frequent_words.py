@@ -12,13 +12,16 @@ import argparse
 import lzma
 import os
 import sys
-from collections import defaultdict
+from collections import Counter, defaultdict
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 
 import checked_morphology  # noqa: E402
+import descriptions as D  # noqa: E402
+
+NOTE_NAMES = {text: name for name, text in D.FORMS_NOTE.items()}
 
 
 def read_frequency(path, top):
@@ -35,17 +38,20 @@ def read_frequency(path, top):
 
 
 def read_lemmas_by_form(entries_path):
-    """{form in small letters: {(headword, word code)}}"""
+    """{form in small letters: {(headword, word code)}} and {(headword, word code): the
+    text of its forms note (word information M), "" when none}"""
     by_form = defaultdict(set)
+    notes = {}
     lemma = None
     with lzma.open(entries_path, "rt", encoding="utf-8") as f:
         for line in f:
             if line.startswith("L\t"):
                 cols = line.rstrip("\n").split("\t")
                 lemma = (cols[1], cols[2])
+                notes[lemma] = next((c[2:] for c in cols[3:] if c.startswith("M:")), "")
             elif line.startswith("F\t") and lemma:
                 by_form[line.split("\t", 2)[1].lower()].add(lemma)
-    return by_form
+    return by_form, notes
 
 
 def main():
@@ -61,7 +67,7 @@ def main():
         if not os.path.isfile(p):
             sys.exit("frequent_words: missing %s" % p)
     freq = read_frequency(args.frequency, args.top)
-    by_form = read_lemmas_by_form(os.path.join(args.lexicon, "entries.txt.xz"))
+    by_form, notes = read_lemmas_by_form(os.path.join(args.lexicon, "entries.txt.xz"))
     checked, _ = checked_morphology.load(os.path.join(args.lexicon, "checked"))
     checked_keys = {(c.head, c.wcode) for c in checked}
     tokens = sum(n for _, n in freq)
@@ -81,6 +87,9 @@ def main():
         100.0 * sum(n for _, n in unknown) / max(tokens, 1)))
     print("lemmas behind the known forms: %d, checked: %d (%.1f%%), undetermined (Х): %d" % (
         len(lemmas), n_checked, 100.0 * n_checked / max(len(lemmas), 1), undetermined))
+    by_note = Counter(NOTE_NAMES.get(notes.get(l, ""), "none") for l in lemmas)
+    print("lemmas behind the known forms by forms note (M): %s" % ", ".join(
+        "%s %d" % (name, by_note[name]) for name in list(D.FORMS_NOTE) + ["none"]))
     print("forms whose every lemma is checked: %d of %d" % (
         len(freq) - len(unknown) - len(todo), len(freq) - len(unknown)))
     if args.list:
