@@ -61,7 +61,8 @@ class Rules(unittest.TestCase):
                 self.assertIn(reason, found[0][1])
 
     def test_a_verb_of_one_vowel_says_nothing_of_its_imperfect(self):
-        self.assertEqual(self.found(["спя\tГ\t-\tГ2\tнсв\t2=спиш а=спах н=спях"], ["спя\tГ\t-\tспя́\tclass"]), [])
+        self.assertEqual(self.found(["спя\tГ\t-\tГ2\tнсв\t2=спиш а=спах н=спях"],
+                                    ["спя\tГ\t-\tспя́\tclass"]), [])
 
 
 class Command(unittest.TestCase):
@@ -73,7 +74,8 @@ class Command(unittest.TestCase):
 
     def test_exit_status_and_output(self):
         with tempfile.TemporaryDirectory() as d:
-            folder(d, ["кажа\tГ\t-\tГ1\tсв\t2=кажеш а=казах н=кажех", "лекар\tС\t-\tСнм\t-\tмн=лекари з=лекарю"])
+            folder(d, ["кажа\tГ\t-\tГ1\tсв\t2=кажеш а=казах н=кажех",
+                       "лекар\tС\t-\tСнм\t-\tмн=лекари з=лекарю"])
             status, out, err = self.run_main(d)
             self.assertEqual(status, 1)
             self.assertEqual(out, "morphology-band-1.tsv:3: a noun with a vocative names a person: "
