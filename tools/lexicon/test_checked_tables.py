@@ -13,6 +13,7 @@ import checked_morphology as M  # noqa: E402
 import checked_paradigms as CP  # noqa: E402
 import checked_tables as T  # noqa: E402
 import corrections  # noqa: E402
+import paradigms as P  # noqa: E402
 
 HEADER = "# headword\tpos\thomograph\tword code\taspect\tparadigm\n"
 
@@ -85,8 +86,12 @@ class Paradigms(unittest.TestCase):
         self.assertEqual(c["Гдс3м"], ["четат"])
         h = paradigm("лежа", "Г2", "нсв", "2=лежиш а=лежах н=лежах")
         self.assertEqual((h["Гпалн"], h["Гпнлн"], h["Гдн2е"]), (["лежали"], ["лежели"], ["лежеше"]))
-        # the 2nd and 3rd person singular aorist of a verb in -на is its headword
+        # the 2nd and 3rd person singular aorist of a verb in -на is its headword, in a checked
+        # row and in the assembly of hunspell's forms alike
         self.assertEqual(paradigm("стана", "Г1", "св", "2=станеш а=станах")["Гда2е"], ["стана"])
+        forms = "стана станеш стане станем станете станат станах станахме станахте станаха станал".split()
+        _, _, tagged = P.match("стана", forms)
+        self.assertIn(("стана", "Гда2е"), [(t, c) for t, c, _ in tagged])
         w = paradigm("чакам", "Г3", "нсв", "2=чакаш")
         self.assertEqual((w["Гда3е"], w["Гдн2е"], w["Гпов2м"]), (["чака"], ["чакаше"], ["чакайте"]))
 
