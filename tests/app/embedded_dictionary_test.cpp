@@ -132,7 +132,7 @@ class EmbeddedDictionaryTest : public QObject {
             const char* source;
         } cases[] = {
             {"като", "; ударение проверено"},
-            {"стол", "; предполагаемо ударение"},
+            {"дъб", "; предполагаемо ударение"},
         };
         for (const auto& c : cases) {
             client->closeAllSubWindows();

@@ -38,13 +38,13 @@ TEST_F(CliTest, AnalyzeFileToFileAndStandardStreams) {
 // The built-in dictionary tells with every reading where its stress comes from: checked
 // by hand, the stressed-word list, or a guess; with and without the main forms.
 TEST_F(CliTest, AnnotatedTextTellsWhereTheStressComesFrom) {
-    const std::string text = "Това село, столовете пясъчни.\n";
+    const std::string text = "Това село, дъбовете пясъчни.\n";
     RunResult r = Cli({"analyze", "text", "--additional-info", "--no-main-forms", "-", "-",
                        "--input-encoding", "utf-8", "--output-encoding", "utf-8"},
                       text);
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Out,
-              "Това (Псн:(ударение проверено)) село (Снсен:(ударение проверено)), столовете "
+              "Това (Псн:(ударение проверено)) село (Снсен:(ударение проверено)), дъбовете "
               "(Снммч:(предполагаемо ударение)) пясъчни (Плн:(ударение по речник, формите по "
               "правила)).\n");
     r = Cli({"analyze", "text", "--additional-info", "--main-forms", "-", "-", "--input-encoding",
