@@ -110,10 +110,16 @@ def imperative_stress(lemma, lemma_pos, form, conj):
     rule of the lemma's pattern holds.  The 1st conjugation stresses the ending
     (пиши, пишете; кажи, кажете), and so does the 2nd in verbs of two syllables or
     stressed on the ending (ходи, моли; говори); a longer stem-stressed verb of the
-    2nd conjugation keeps its stem (направи, направете), and an imperative in -й has
-    no vowel in its ending (чакай, пей)."""
+    2nd conjugation keeps its stem (направи, направете).  An imperative in -й has no
+    vowel in its ending: the vowel before the й takes the stress (пей, пейте; стой,
+    стойте; успокой)."""
+    if conj not in (1, 2):
+        return None
+    j = form.rfind("й")
+    if j > 0 and form[j + 1:] in ("", "те"):
+        return j - 1 if form[j - 1] in VOWELS else None
     lvp = vowel_positions(lemma)
-    if conj not in (1, 2) or (conj == 2 and len(lvp) > 2 and lemma_pos != lvp[-1]):
+    if conj == 2 and len(lvp) > 2 and lemma_pos != lvp[-1]:
         return None
     vp = vowel_positions(form)
     if form.endswith("ете") and len(vp) >= 2:
