@@ -160,7 +160,9 @@ def form_stress(lemma, lemma_pos, form, tag, ctx):
         if form == lemma:
             return vp[-1]
         return lemma_pos if lemma_pos < cp else vp[0]
-    if tag == "AOR" and conj in (1, 2) and not end:  # пиша - писах, писал; видя - видях
+    # видя - видях, видял; пиша - писах, писал, the one 1st-conjugation family that
+    # leaves the stem (казах, рязах, плаках, лъгах keep it)
+    if tag == "AOR" and not end and (conj == 2 or conj == 1 and lemma.endswith("иша")):
         stem_len = len(lemma) - 1
         after = [p for p in vp if p >= stem_len]
         if (after and form[after[0]] in "ая" and after[0] == stem_len
