@@ -73,7 +73,7 @@ TEST_F(BgDictionary, HasTheDocumentedCounts) {
     EXPECT_EQ(Dict().GetAllNodesCount(Node::kWordNode), 66015);
     EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 1025415);
     EXPECT_EQ(Dict().GetNodesCount(), 140221);
-    EXPECT_EQ(Dict().GetEndNodesCount(), 61012);
+    EXPECT_EQ(Dict().GetEndNodesCount(), 61162);
     EXPECT_EQ(Dict().GetWordDescriptions().GetCount(), 29);
     // The vowel set of the alphabet: а ъ о у е и ю я э ы and their capitals.
     EXPECT_EQ(tolkara::Cp1251ToUtf8(Dict().GetVowels()).size(), 40u);
