@@ -39,15 +39,15 @@ TEST_F(CliTest, AnalyzeFileToFileAndStandardStreams) {
 // by hand, the stressed-word list, or a guess, and then where its forms come from; with
 // and without the main forms.
 TEST_F(CliTest, AnnotatedTextTellsWhereTheStressComesFrom) {
-    const std::string text = "Това село, столовете пясъчни.\n";
+    const std::string text = "Това село, дъбовете пясъчни.\n";
     RunResult r = Cli({"analyze", "text", "--additional-info", "--no-main-forms", "-", "-",
                        "--input-encoding", "utf-8", "--output-encoding", "utf-8"},
                       text);
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Out,
               "Това (Псн:(ударение проверено,словоформите проверени)) село (Снсен:(ударение "
-              "проверено,словоформите проверени)), столовете (Снммч:(предполагаемо "
-              "ударение,словоформите проверени)) пясъчни (Плн:(ударение по речник, формите по "
+              "проверено,словоформите проверени)), дъбовете (Снммч:(предполагаемо "
+              "ударение,словоформите по правописен речник)) пясъчни (Плн:(ударение по речник, формите по "
               "правила,словоформите по правописен речник)).\n");
     r = Cli({"analyze", "text", "--additional-info", "--main-forms", "-", "-", "--input-encoding",
              "utf-8", "--output-encoding", "utf-8"},

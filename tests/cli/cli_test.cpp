@@ -214,7 +214,7 @@ TEST_F(CliTest, TheBuiltInDictionaryTellsWhereEachStressComesFrom) {
     } cases[] = {
         {"като", "ударение проверено", "checked"},
         {"пясъчни", "ударение по речник, формите по правила", "list"},
-        {"стол", "предполагаемо ударение", "predicted"},
+        {"дъб", "предполагаемо ударение", "predicted"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);

@@ -8,6 +8,8 @@ import os
 import unicodedata
 from collections import Counter, defaultdict
 
+from descriptions import FORM_CODES
+
 VOWELS = set("аъеиоуяюэыАЪЕИОУЯЮЭЫ")
 ACUTE = "\u0301"
 
@@ -58,12 +60,81 @@ def common_prefix(a, b):
     return n
 
 
+def syllables(lemma):
+    """The vowels of a headword, less a fleeting ъ before its last consonant (вятър,
+    ветрове); a one-syllable word keeps its ъ (кръг, кръгове)."""
+    n = len(vowel_positions(lemma))
+    return n - 1 if n > 1 and len(lemma) > 2 and lemma[-2] == "ъ" else n
+
+
+AORIST_ENDINGS = ("хме", "хте", "ха", "х")
+ACTIVE_PARTICIPLE_ENDINGS = ("ла", "ло", "ли", "л")
+PASSIVE_PARTICIPLE_ENDINGS = ("на", "но", "ни", "н", "та", "то", "ти", "т")
+
+
+def aorist_stem_stress(lemma, form, tag, code=None):
+    """Character position of the stressed vowel of an aorist or past participle of a
+    1st-conjugation verb stressed on its ending: the last vowel of the aorist stem.
+    The theme vowel of an aorist in -ох (четох, чете) and the fleeting ъ of a
+    participle (донесъл) are not part of it, unless the stem would then have fewer
+    vowels than the present's (кълна - клех). A stem that loses or changes its
+    vowel keeps the stress after the prefix: избрах, избран, привлякох, умрях."""
+    code = code or ""
+    if code.startswith("Гпа") or (not code and tag == "AOR" and form.endswith(ACTIVE_PARTICIPLE_ENDINGS)):
+        endings, themes = ACTIVE_PARTICIPLE_ENDINGS, "ъ"
+    elif code.startswith("Гда") or (not code and tag == "AOR"):
+        endings, themes = AORIST_ENDINGS, "ое"
+    else:
+        endings, themes = PASSIVE_PARTICIPLE_ENDINGS, "е"
+    stem = form
+    if code[:2] == "Гп" and code[-1:] in ("к", "п", "ч"):  # the definite forms: избраният, избраната
+        for article in ("ият", "ия", "та", "то", "те"):
+            if stem.endswith(article):
+                stem = stem[:-len(article)]
+                break
+    form_stem = stem
+    for e in endings:
+        if form_stem.endswith(e) and len(form_stem) > len(e):
+            stem = form_stem[:-len(e)]
+            break
+    present_vowels = len(vowel_positions(lemma[:-1]))
+    if stem[-1:] and stem[-1] in themes and len(vowel_positions(stem[:-1])) >= max(present_vowels, 1):
+        stem = stem[:-1]
+    vp = vowel_positions(form)
+    inside = [p for p in vp if p < len(stem)]
+    return inside[-1] if inside else vp[-1]
+
+
+def imperative_stress(lemma, lemma_pos, form, conj):
+    """Character position of the stressed vowel of an imperative, or None where the
+    rule of the lemma's pattern holds.  The 1st conjugation stresses the ending
+    (пиши, пишете; кажи, кажете), and so does the 2nd in verbs of two syllables or
+    stressed on the ending (ходи, моли; говори); a longer stem-stressed verb of the
+    2nd conjugation keeps its stem (направи, направете).  An imperative in -й has no
+    vowel in its ending: the vowel before the й takes the stress (пей, пейте; стой,
+    стойте; успокой)."""
+    if conj not in (1, 2):
+        return None
+    j = form.rfind("й")
+    if j > 0 and form[j + 1:] in ("", "те"):
+        return j - 1 if form[j - 1] in VOWELS else None
+    lvp = vowel_positions(lemma)
+    if conj == 2 and len(lvp) > 2 and lemma_pos != lvp[-1]:
+        return None
+    vp = vowel_positions(form)
+    if form.endswith("ете") and len(vp) >= 2:
+        return vp[-2]
+    if form.endswith("и"):
+        return vp[-1]
+    return None
+
+
 def form_stress(lemma, lemma_pos, form, tag, ctx):
     """Character position of the stressed vowel of `form`, given the stressed
     character position of the lemma and the slot's stress tag.
 
-    ctx: dict with "verb_conj" (0 for non-verbs) and "end_stressed" (the lemma's
-    stress is on its last vowel)."""
+    ctx: dict with "verb_conj" (0 for non-verbs), "end_stressed" (the lemma's
+    stress is on its last vowel) and optionally "code" (the form code)."""
     vp = vowel_positions(form)
     if not vp:
         return None
@@ -74,22 +145,24 @@ def form_stress(lemma, lemma_pos, form, tag, ctx):
     end = ctx.get("end_stressed", False)
     if tag == "ART":  # радостта, нощта: the article takes the stress
         return vp[-1]
-    syllables = len(vowel_positions(lemma)) - (1 if len(lemma) > 2 and lemma[-2] == "ъ" else 0)
-    if tag == "OVE" and syllables == 1:  # столове, столовете; вятър - ветрове
+    if tag == "OVE" and syllables(lemma) == 1:  # столове, кръгове, столовете; вятър - ветрове
         i = max(form.rfind("ове"), form.rfind("еве"))
         if i >= 0:
             return i + 2
-    if tag in ("AOR", "PASS") and conj in (1, 2) and end:
-        if tag == "PASS" or conj == 1:  # четох, чел, четен; говорен
-            before = [p for p in vp if p < cp]
-            if before:
-                return before[-1]
+    if tag in ("AOR", "PASS") and conj == 1 and end:
+        return aorist_stem_stress(lemma, form, tag, ctx.get("code"))
+    if tag == "PASS" and conj == 2 and end:  # говорен
+        before = [p for p in vp if p < cp]
+        if before:
+            return before[-1]
     if tag == "AOR" and conj == 1 and not end and len(lemma) > 3 and lemma.endswith("на"):
         # стана - станах, станал; тръгна - тръгнах, тръгнал, but the 2nd and 3rd person singular тръгна
         if form == lemma:
             return vp[-1]
         return lemma_pos if lemma_pos < cp else vp[0]
-    if tag == "AOR" and conj in (1, 2) and not end:  # пиша - писах, писал; видя - видях
+    # видя - видях, видял; пиша - писах, писал, the one 1st-conjugation family that
+    # leaves the stem (казах, рязах, плаках, лъгах keep it)
+    if tag == "AOR" and not end and (conj == 2 or conj == 1 and lemma.endswith("иша")):
         stem_len = len(lemma) - 1
         after = [p for p in vp if p >= stem_len]
         if (after and form[after[0]] in "ая" and after[0] == stem_len
@@ -221,7 +294,9 @@ def cross_validate(samples, folds=10, inherit=True):
 #                  stress on the ending (стана - стана, тръгна - тръгна)
 #   adjective-end  every form but the masculine singular on the ending (добър - добра,
 #                  добро, добри, добрият)
-PATTERNS = ("class", "fixed", "plural-end", "article-end", "aorist-end", "adjective-end")
+#   plural-stem    as fixed, but the plural takes the stress on the last vowel of its
+#                  stem (муха - мухи, мухите; планина - планини; ръка - ръце)
+PATTERNS = ("class", "fixed", "plural-end", "article-end", "aorist-end", "adjective-end", "plural-stem")
 
 # the patterns each inflection class allows; "closed" and the one-form classes
 # list every form they stress
@@ -231,7 +306,7 @@ CLASS_PATTERNS = {
     "verb3": ("class", "fixed"),
     "adj": ("class", "fixed", "adjective-end"),
     "noun_m": ("class", "fixed", "plural-end", "article-end"),
-    "noun_f_a": ("class", "fixed"),
+    "noun_f_a": ("class", "fixed", "plural-stem"),
     "noun_m_a": ("class", "fixed"),
     "noun_f_cons": ("class", "fixed", "article-end"),
     "noun_n": ("class", "fixed", "plural-end"),
@@ -273,6 +348,10 @@ def pattern_stress(pattern, lemma, lemma_pos, form, code):
             return vp[-2]
         if pattern == "article-end" and number in ("еч", "еп"):
             return vp[-1]
+    if pattern == "plural-stem" and noun and code[3:5] in ("мн", "мч"):
+        ending_vowels = 1 if code[3:5] == "мн" else 2  # -и, -е; -ите, -ете
+        if len(vp) > ending_vowels:
+            return vp[-1 - ending_vowels]
     if pattern == "aorist-end" and code in ("Гда2е", "Гда3е"):
         return vp[-1]
     if pattern == "adjective-end" and code[:1] == "П" and code != "Пмн":
@@ -288,22 +367,57 @@ def pattern_stress(pattern, lemma, lemma_pos, form, code):
 
 class CheckedStress:
     """One row of a checked stress table: the headword's stress (a tuple of
-    character positions, empty for an unstressed clitic), its pattern and the forms
-    listed one by one: {(form code or None, plain form): positions}."""
+    character positions, empty for an unstressed clitic), its pattern, the forms
+    listed one by one ({(form code or None, plain form): positions}) and the slot
+    groups ([(SlotGroup, plain spelling, positions)])."""
 
-    __slots__ = ("stress", "pattern", "forms", "source")
+    __slots__ = ("stress", "pattern", "forms", "groups", "source")
 
-    def __init__(self, stress, pattern, forms, source):
+    def __init__(self, stress, pattern, forms, source, groups=()):
         self.stress = stress
         self.pattern = pattern
         self.forms = forms
+        self.groups = list(groups)
         self.source = source
 
     def form(self, text, code):
+        """The listed stress of one form, the most specific listing first: the form
+        with its code, the form alone, then the first slot group that takes the code."""
         got = self.forms.get((code, text))
         if got is None:
             got = self.forms.get((None, text))
+        if got is None and code:
+            for group, spelling, marks in self.groups:
+                if group.takes(code):
+                    return tuple(_fixed(spelling, m, text) for m in marks)
         return got
+
+
+class SlotGroup:
+    """The slots a forms-listed item names before its colon: form codes and code
+    prefixes ending in `*`, separated by commas (`Гда*,Гпа*`, `Гпов2е,Гпов2м`)."""
+
+    __slots__ = ("codes", "prefixes")
+
+    def __init__(self, text):
+        self.codes, self.prefixes = set(), []
+        for part in text.split(","):
+            if part.endswith("*"):
+                prefix = part[:-1]
+                if not prefix or not any(c.startswith(prefix) for c in FORM_CODES):
+                    raise ValueError("the slot group %s names no form code" % part)
+                self.prefixes.append(prefix)
+            elif part in FORM_CODES:
+                self.codes.add(part)
+            else:
+                raise ValueError("the slot group %s names no form code" % (part or text))
+
+    def takes(self, code):
+        return code in self.codes or any(code.startswith(p) for p in self.prefixes)
+
+
+def is_slot_group(text):
+    return "*" in text or "," in text
 
 
 def parse_stressed(word):
@@ -328,7 +442,9 @@ def load_checked(paths):
     checked stress tables.  Columns: headword, part of speech, homograph ("-" or a
     number), the stressed headword, the pattern, and the forms listed one by one
     (blank-separated stressed forms, each optionally prefixed "CODE:" to name one
-    slot).  Raises ValueError naming the file and line of a bad row."""
+    slot, or "GROUP:" to name a slot group, every slot of which takes the stressed
+    syllable of that spelling as it carries over: `Гда*,Гпа*:умря́х`).  Raises
+    ValueError naming the file and line of a bad row."""
     out = {}
     for path in sorted(paths):
         with open(path, encoding="utf-8") as f:
@@ -351,18 +467,21 @@ def load_checked(paths):
                         raise ValueError("unknown pattern %s" % pattern)
                     if hom != "-" and not hom.isdigit():
                         raise ValueError("homograph %s is neither - nor a number" % hom)
-                    forms = {}
+                    forms, groups = {}, []
                     for item in (cols[5].split() if len(cols) == 6 else []):
                         code, _, text = item.rpartition(":")
                         fplain, fmarks = parse_stressed(text)
                         if len(fmarks) > 1:
                             raise ValueError("%s has two stress marks" % text)
-                        forms[(code or None, fplain)] = fmarks
+                        if is_slot_group(code):
+                            groups.append((SlotGroup(code), fplain, fmarks))
+                        else:
+                            forms[(code or None, fplain)] = fmarks
                 except ValueError as e:
                     raise ValueError("%s: %s" % (where, e)) from None
                 key = (head, pos, hom)
                 if key in out:
                     raise ValueError("%s: %s %s %s is listed twice (also at %s)" %
                                      (where, head, pos, hom, out[key].source))
-                out[key] = CheckedStress(marks, pattern, forms, where)
+                out[key] = CheckedStress(marks, pattern, forms, where, groups)
     return out

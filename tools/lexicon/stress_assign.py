@@ -181,13 +181,18 @@ def stress_of(lem, text, code, tag):
             return [S.char_to_index(text, p) for p in listed] or None
     if not lem.stress:
         return None
+    if code and code.startswith("Гпов"):
+        tag = "IMP"  # one rule for the imperative of every pattern, whatever made the slot
+        p = S.imperative_stress(lem.head, lem.stress[0], text, lem.conj)
+        if p is not None:
+            return [S.char_to_index(text, p)]
     pattern = lem.checked.pattern if lem.checked is not None else "class"
     if pattern != "class":
         p = S.pattern_stress(pattern, lem.head, lem.stress[0], text, code)
         return None if p is None else [S.char_to_index(text, p)]
     if text == lem.head and tag != "AOR":
         return [S.char_to_index(text, p) for p in lem.stress]
-    ctx = {"verb_conj": lem.conj,
+    ctx = {"verb_conj": lem.conj, "code": code,
            "end_stressed": lem.stress[0] == S.vowel_positions(lem.head)[-1]}
     p = S.form_stress(lem.head, lem.stress[0], text, tag, ctx)
     if p is None:
