@@ -40,7 +40,10 @@ class Rules(unittest.TestCase):
              "the imperfect оставях does not fit the stress on the stem"),
             (["режа\tГ\t-\tГ1\tнсв\t2=режеш а=рязах н=режех"],
              ["режа\tГ\t-\tре́жа\tclass\tГпов2е:режи́ Гпов2м:режа́те"], None),
-            (["режа\tГ\t-\tГ1\tнсв\t2=режеш а=рязах н=режех"], ["режа\tГ\t-\tре́жа\tclass"],
+            # the class rule stresses the ending; only a listed form can put it on the stem
+            (["режа\tГ\t-\tГ1\tнсв\t2=режеш а=рязах н=режех"], ["режа\tГ\t-\tре́жа\tclass"], None),
+            (["режа\tГ\t-\tГ1\tнсв\t2=режеш а=рязах н=режех"],
+             ["режа\tГ\t-\tре́жа\tclass\tГпов2е:ре́жи"],
              "the imperative режи is stressed on the stem (ре́жи)"),
             (["кажа\tГ\t-\tГ1\tсв\t2=кажеш а=кажах н=кажех"], [],
              "the aorist кажах of a кажа-type verb keeps ж"),
