@@ -70,10 +70,10 @@ class BgDictionary : public ::testing::Test {
 
 // The figures data/README.md gives for the committed container.
 TEST_F(BgDictionary, HasTheDocumentedCounts) {
-    EXPECT_EQ(Dict().GetAllNodesCount(Node::kWordNode), 66015);
-    EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 1025415);
-    EXPECT_EQ(Dict().GetNodesCount(), 140221);
-    EXPECT_EQ(Dict().GetEndNodesCount(), 61162);
+    EXPECT_EQ(Dict().GetAllNodesCount(Node::kWordNode), 65708);
+    EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 1016891);
+    EXPECT_EQ(Dict().GetNodesCount(), 139570);
+    EXPECT_EQ(Dict().GetEndNodesCount(), 66185);
     EXPECT_EQ(Dict().GetWordDescriptions().GetCount(), 29);
     // The vowel set of the alphabet: а ъ о у е и ю я э ы and their capitals.
     EXPECT_EQ(tolkara::Cp1251ToUtf8(Dict().GetVowels()).size(), 40u);
@@ -157,7 +157,7 @@ TEST_F(BgDictionary, NoInventedFormsAndTheAspectOfVerbs) {
         const char* info;
     } aspects[] = {{"взема", "свършен вид, проверено"},
                    {"чета", "несвършен вид, проверено"},
-                   {"напиша", "свършен вид, по представката"},
+                   {"препиша", "свършен вид, по представката"},
                    {"прочитам", "несвършен вид, по наставката"}};
     for (const Aspect& a : aspects) {
         SearchStruct search(tolkara::Utf8ToCp1251(a.verb).c_str(), SearchFlags{});

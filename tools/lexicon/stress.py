@@ -108,9 +108,10 @@ def aorist_stem_stress(lemma, form, tag, code=None):
 def imperative_stress(lemma, lemma_pos, form, conj):
     """Character position of the stressed vowel of an imperative, or None where the
     rule of the lemma's pattern holds.  The 1st conjugation stresses the ending
-    (пиши, пишете; кажи, кажете), and so does the 2nd in verbs of two syllables or
-    stressed on the ending (ходи, моли; говори); a longer stem-stressed verb of the
-    2nd conjugation keeps its stem (направи, направете).  An imperative in -й has no
+    (пиши, пишете; кажи, кажете), and so does the 2nd wherever the present stresses the
+    last vowel of the stem or the ending (ходи, моли; извади, обади се, направи,
+    направете); a verb of the 2nd conjugation stressed further back keeps its stress.
+    An imperative in -й has no
     vowel in its ending: the vowel before the й takes the stress (пей, пейте; стой,
     стойте; успокой)."""
     if conj not in (1, 2):
@@ -119,7 +120,7 @@ def imperative_stress(lemma, lemma_pos, form, conj):
     if j > 0 and form[j + 1:] in ("", "те"):
         return j - 1 if form[j - 1] in VOWELS else None
     lvp = vowel_positions(lemma)
-    if conj == 2 and len(lvp) > 2 and lemma_pos != lvp[-1]:
+    if conj == 2 and len(lvp) > 2 and lemma_pos not in lvp[-2:]:
         return None
     vp = vowel_positions(form)
     if form.endswith("ете") and len(vp) >= 2:
