@@ -43,7 +43,11 @@ struct AnalysisRun {
 
     // Reported by the body.
     bool ReadFailed = false;  // the source could not be read to its end
-    unsigned long Lost = 0;   // characters the encodings could not hold (written as '?')
+    unsigned long Lost = 0;   // characters the source's encoding could not hold ('?')
+
+    // Every character lost so far: the source's, and those the result's encoding has
+    // no place for (both written as '?').
+    unsigned long LostCharacters() const { return Lost + Output.LostCount(); }
 
     // Working data shared by the hooks of one run (a cache of the words looked up, ...)
     // belongs here: it is made with the run and dropped with it.

@@ -81,7 +81,7 @@ int BaseAnalyzer::Perform(const char* source, const char* destination, WordChoic
     run_ = &run;
     const int code = Analyze(run);
     run_ = nullptr;
-    outcome_.Lost = run.Lost;
+    outcome_.Lost = run.LostCharacters();
     if (run.ReadFailed) {
         outcome_.Error = sourceName + ": " + std::strerror(EIO);
         return SourceError;

@@ -115,9 +115,9 @@ void TextAnalyzer::OutputResults(JConv& conv, char*, Count& count) {
         conv.NewLine();
     }
     // Characters the encodings could not hold reached the result as '?': say so.
-    if (const AnalysisRun* run = CurrentRun(); run && run->Lost > 0) {
+    if (const AnalysisRun* run = CurrentRun(); run && run->LostCharacters() > 0) {
         conv.Write("Characters not representable (written as ?): ");
-        conv.Write(run->Lost);
+        conv.Write(run->LostCharacters());
         conv.NewLine();
     }
 }

@@ -13,6 +13,7 @@
 #include "app/enter_word_dialog.h"
 #include "app/message_box.h"
 #include "app/progress_dialog.h"
+#include "app/settings_warning.h"
 #include "app/text_convert.h"
 #include "config/config_names.h"
 #include "settings/reg_config_file.h"
@@ -87,9 +88,7 @@ int ExecuteAnalyzeCommand(QWidget* parent) {
         lineEnds = LoadLineEnds(file);
         std::string error;
         if (!file.Sync(error))
-            tolkara::ShowMessage(parent, QMessageBox::Warning, QStringLiteral("Warning"),
-                                 QStringLiteral("Cannot save the settings\n") +
-                                     QString::fromLocal8Bit(error.c_str()));
+            tolkara::WarnSettingsNotSaved(parent, error);
     }  // the settings are written out before the run
 
     {

@@ -11,6 +11,7 @@
 #include "app/dict_mdi_client.h"
 #include "app/help_window.h"
 #include "app/search_box.h"
+#include "app/settings_warning.h"
 #include "app/splash.h"
 #include "config/config_names.h"
 #include "settings/options.h"
@@ -58,7 +59,9 @@ TDictApp::TDictApp(const QStringList& arguments, int showCommand)
 TDictApp::~TDictApp() {
     delete frame_;
     frame_ = nullptr;
-    Options::GetInstance().Save();
+    // Saved and reported when the frame closed; this is the fallback when it did not.
+    std::string ignored;
+    Options::GetInstance().Save(ignored);
 }
 
 void TDictApp::ProcessCmdLine(const QStringList& arguments) {
@@ -163,8 +166,13 @@ bool TDictApp::CanClose() {
             file.WriteRect(kMainWindow, "Position", ToConfigRect(frame_->geometry()));
         file.WriteBool(kMainWindow, "Maximized", maximized);
     }
-    if (auto* client = qobject_cast<TDictMDIClient*>(frame_->GetClientWindow()))
-        return client->CanClose();
+    if (auto* client = qobject_cast<TDictMDIClient*>(frame_->GetClientWindow());
+        client && !client->CanClose())
+        return false;
+    // Saved while the frame is still there, so that a failure can be told.
+    std::string error;
+    if (!Options::GetInstance().Save(error))
+        tolkara::WarnSettingsNotSaved(frame_, error);
     return true;
 }
 

@@ -23,6 +23,7 @@
 #include "app/progress_dialog.h"
 #include "app/resource_blocks.h"
 #include "app/result_export.h"
+#include "app/settings_warning.h"
 #include "app/text_convert.h"
 #include "app/typed_search.h"
 #include "app/word_not_found.h"
@@ -436,10 +437,9 @@ void TDictMDIClient::CmOptions() {
         options = before;
         return;
     }
-    if (!options.Save())
-        tolkara::ShowMessage(
-            this, QMessageBox::Warning, QStringLiteral("Warning"),
-            QStringLiteral("Cannot save the settings\n") + TRegConfigFile::FileName());
+    std::string error;
+    if (!options.Save(error))
+        tolkara::WarnSettingsNotSaved(this, error);
 }
 
 void TDictMDIClient::CmCascadeChildren() {

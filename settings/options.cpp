@@ -88,9 +88,8 @@ void Options::Load() {
     Load(file);
 }
 
-bool Options::Save() const {
+bool Options::Save(std::string& error) const {
     TRegConfigFile file(_ConfigName);
     Save(file);
-    std::string error;
     return file.Sync(error);
 }

@@ -18,6 +18,7 @@
 //  16     60     display font (LogFont); empty face = none     zero
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "config/config_file.h"
 #include "settings/log_font.h"
@@ -43,8 +44,8 @@ class Options {
 
     // The shell's store (_ConfigName).
     void Load();
-    // False when the store could not be written.
-    bool Save() const;
+    // False with "file: reason" in `error` when the store could not be written.
+    bool Save(std::string& error) const;
     // Load takes the record only when "Version" reads 6 and "Options" is exactly 76
     // bytes; otherwise the record keeps what it holds. A field outside its range (a
     // damaged or hand-edited store) takes its default, so it is never saved back.

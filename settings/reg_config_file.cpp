@@ -67,13 +67,15 @@ QString TRegConfigFile::FileName() {
 
 TRegConfigFile::TRegConfigFile(const char* name) {
     const QStringList parts = NameParts(name);
-    const QString file = FileName();
-    if (file.isEmpty()) {
+    file_ = FileName();
+    if (file_.isEmpty()) {
         settings_ = std::make_unique<QSettings>(
             QStringLiteral("HKEY_CURRENT_USER\\Software\\") + parts.join(QLatin1Char('\\')),
             QSettings::NativeFormat);
-    } else {
-        settings_ = std::make_unique<QSettings>(file, QSettings::IniFormat);
+    } else if (IsRegularOrMissing(file_)) {
+        // Never for a folder, a pipe or a device: reading a pipe blocks, and the save
+        // would put a new file in the place of a device. settings_ then stays null.
+        settings_ = std::make_unique<QSettings>(file_, QSettings::IniFormat);
         // The company and product name the file; the rest of the name is the group.
         prefix_ = parts.mid(2).join(QLatin1Char('/'));
         if (!prefix_.isEmpty())
@@ -82,25 +84,24 @@ TRegConfigFile::TRegConfigFile(const char* name) {
 }
 
 TRegConfigFile::~TRegConfigFile() {
-    settings_->sync();
+    if (settings_)
+        settings_->sync();
 }
 
 bool TRegConfigFile::Sync(std::string& error) {
+    if (!settings_) {
+        error = file_.toStdString() + ": not a regular file";
+        return false;
+    }
     settings_->sync();
-    const QString file = FileName();
     switch (settings_->status()) {
         case QSettings::NoError:
-            // A device such as /dev/full takes nothing and reports nothing.
-            if (settings_->format() == QSettings::IniFormat && !IsRegularOrMissing(file)) {
-                error = file.toStdString() + ": not a regular file";
-                return false;
-            }
             return true;
         case QSettings::AccessError:
-            error = file.toStdString() + ": the file cannot be written";
+            error = file_.toStdString() + ": the file cannot be written";
             return false;
         default:
-            error = file.toStdString() + ": the file is not a settings file";
+            error = file_.toStdString() + ": the file is not a settings file";
             return false;
     }
 }
@@ -112,12 +113,22 @@ QString TRegConfigFile::KeyPath(const std::string& section, const std::string& k
 }
 
 bool TRegConfigFile::HasValue(const std::string& section, const std::string& key) const {
-    return settings_->contains(KeyPath(section, key));
+    return settings_ && settings_->contains(KeyPath(section, key));
+}
+
+QVariant TRegConfigFile::Value(const std::string& section, const std::string& key) const {
+    return settings_ ? settings_->value(KeyPath(section, key)) : QVariant();
+}
+
+void TRegConfigFile::SetValue(const std::string& section, const std::string& key,
+                              const QVariant& value) {
+    if (settings_)
+        settings_->setValue(KeyPath(section, key), value);
 }
 
 bool TRegConfigFile::GetInteger(const std::string& section, const std::string& key,
                                 std::int32_t& value) const {
-    const QVariant v = settings_->value(KeyPath(section, key));
+    const QVariant v = Value(section, key);
     switch (v.typeId()) {
         case QMetaType::QString: {
             // An INI file keeps numbers as text.
@@ -147,7 +158,7 @@ bool TRegConfigFile::GetInteger(const std::string& section, const std::string& k
 
 bool TRegConfigFile::GetString(const std::string& section, const std::string& key,
                                std::string& value) const {
-    const QVariant v = settings_->value(KeyPath(section, key));
+    const QVariant v = Value(section, key);
     switch (v.typeId()) {
         case QMetaType::QString:
             value = ToCp1251(v.toString());
@@ -163,7 +174,7 @@ bool TRegConfigFile::GetString(const std::string& section, const std::string& ke
 
 bool TRegConfigFile::GetData(const std::string& section, const std::string& key,
                              std::vector<unsigned char>& value) const {
-    const QVariant v = settings_->value(KeyPath(section, key));
+    const QVariant v = Value(section, key);
     if (v.typeId() != QMetaType::QByteArray)
         return false;
     const QByteArray bytes = v.toByteArray();
@@ -173,17 +184,17 @@ bool TRegConfigFile::GetData(const std::string& section, const std::string& key,
 
 void TRegConfigFile::PutInteger(const std::string& section, const std::string& key,
                                 std::int32_t value) {
-    settings_->setValue(KeyPath(section, key), value);
+    SetValue(section, key, value);
 }
 
 void TRegConfigFile::PutString(const std::string& section, const std::string& key,
                                const std::string& value) {
-    settings_->setValue(KeyPath(section, key), FromCp1251(value));
+    SetValue(section, key, FromCp1251(value));
 }
 
 void TRegConfigFile::PutData(const std::string& section, const std::string& key,
                              const std::vector<unsigned char>& value) {
-    settings_->setValue(KeyPath(section, key),
-                        QByteArray(reinterpret_cast<const char*>(value.data()),
-                                   static_cast<qsizetype>(value.size())));
+    SetValue(section, key,
+             QByteArray(reinterpret_cast<const char*>(value.data()),
+                        static_cast<qsizetype>(value.size())));
 }

@@ -9,6 +9,10 @@
 // settings: SetFileName() in the program, or the environment variable
 // TOLKARA_SETTINGS_FILE. A redirected store is always an INI file.
 //
+// A redirected or default file that exists but is not a plain file (a folder, a pipe, a
+// device) is never opened: the store reads as empty, keeps no values and Sync() fails
+// with "file: not a regular file".
+//
 // Open one for a group of reads or writes and let it go: the values are written out
 // when the object is destroyed.
 #include <QString>
@@ -18,6 +22,7 @@
 #include "config/config_file.h"
 
 class QSettings;
+class QVariant;
 
 class TRegConfigFile : public TConfigFile {
   public:
@@ -52,7 +57,10 @@ class TRegConfigFile : public TConfigFile {
 
   private:
     QString KeyPath(const std::string& section, const std::string& key) const;
+    QVariant Value(const std::string& section, const std::string& key) const;
+    void SetValue(const std::string& section, const std::string& key, const QVariant& value);
 
-    std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<QSettings> settings_;  // null when the file was refused
     QString prefix_;
+    QString file_;  // the INI file; empty for the registry
 };

@@ -98,11 +98,29 @@ void JConv::Translate(char& c) const {
     c = static_cast<char>(Map()[static_cast<unsigned char>(c)]);
 }
 
+namespace {
+
+// True when `c`, written from `from` into `to`, has no place there: a character of
+// code page 1251 from 0x80 to 0xBF in a DOS layout, whose letters live at those codes.
+bool LostInWriting(unsigned char c, JConv::Type from, JConv::Type to) {
+    from = ByteLevel(from);
+    to = ByteLevel(to);
+    if ((from != JConv::WinCyr && from != JConv::LatinCyr) ||
+        (to != JConv::DOSCyr && to != JConv::DOSRus))
+        return false;
+    if (from == JConv::LatinCyr)
+        JConv::LatinCyr2WinCyr(c);
+    return c >= 0x80 && c <= 0xBF;
+}
+
+}  // namespace
+
 void JConv::MakeMap() const {
     for (int i = 0; i < 256; ++i) {
         unsigned char c = static_cast<unsigned char>(i);
         Translate(c, InType, OutType);
         map_[i] = c;
+        lostMap_[i] = LostInWriting(static_cast<unsigned char>(i), InType, OutType);
     }
     mapIn_ = InType;
     mapOut_ = OutType;
@@ -152,6 +170,13 @@ int JConv::Encode(unsigned char c, char* out) const {
     return n;
 }
 
+unsigned char JConv::Written(unsigned char c) {
+    if (!lostMap_[c])
+        return map_[c];
+    ++lost_;
+    return '?';
+}
+
 void JConv::Put(unsigned char c) {
     char seq[kMaxEncodedLength];
     int n = Encode(c, seq);
@@ -166,17 +191,17 @@ void JConv::Write(const char* s) {
         return;
     // The translated text goes to the stream a chunk at a time, not byte by byte: the
     // same bytes, without a stream call for each.
-    const unsigned char* map = Map();
+    UpdateMap();
     if (!s[0])
         return;
     if (!s[1]) {
-        Put(map[static_cast<unsigned char>(s[0])]);
+        Put(Written(static_cast<unsigned char>(s[0])));
         return;
     }
     char chunk[256 * kMaxEncodedLength];
     int n = 0;
     for (; *s; ++s) {
-        n += Encode(map[static_cast<unsigned char>(*s)], chunk + n);
+        n += Encode(Written(static_cast<unsigned char>(*s)), chunk + n);
         if (n > static_cast<int>(sizeof chunk) - kMaxEncodedLength) {
             Out->write(chunk, n);
             n = 0;
@@ -189,7 +214,8 @@ void JConv::Write(const char* s) {
 void JConv::Write(unsigned char c) {
     if (!Out)
         return;
-    Put(Map()[c]);
+    UpdateMap();
+    Put(Written(c));
 }
 
 void JConv::Write(unsigned long n) {

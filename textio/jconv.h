@@ -29,7 +29,10 @@ class JConv {
     void Translate(unsigned char& c) const { c = Map()[c]; }
     void Translate(char& c) const;
 
-    // Writing; every operation does nothing while Out is null.
+    // Writing; every operation does nothing while Out is null. Code page 1251 text
+    // written in a DOS layout loses the characters of 0x80-0xBF (quotation marks,
+    // dashes, №): the layouts keep letters at those codes. Each goes out as '?' and is
+    // counted.
     void Write(const char* s);  // each byte translated
     void Write(unsigned char c);
     void Write(char c) { Write(static_cast<unsigned char>(c)); }
@@ -41,6 +44,8 @@ class JConv {
     void Write(int n) { Write(static_cast<long>(n)); }
     void Write(double d);  // precision 3, left in force on the stream
     void NewLine();        // CR LF, untranslated
+    // The characters written as '?' because the output encoding has no place for them.
+    unsigned long LostCount() const { return lost_; }
 
     const char* GetConvName(Type type) const;
 
@@ -57,9 +62,12 @@ class JConv {
     std::ostream* Out;  // not owned
 
   private:
-    const unsigned char* Map() const {
+    void UpdateMap() const {
         if (!mapReady_ || mapIn_ != InType || mapOut_ != OutType)
             MakeMap();
+    }
+    const unsigned char* Map() const {
+        UpdateMap();
         return map_;
     }
     void MakeMap() const;
@@ -67,10 +75,14 @@ class JConv {
     // kMaxEncodedLength bytes to out and returns their number.
     static constexpr int kMaxEncodedLength = 3;
     int Encode(unsigned char c, char* out) const;
+    // The byte that goes out for c (translated, or '?' when lost), counting a loss.
+    unsigned char Written(unsigned char c);
     void Put(unsigned char c);  // one translated byte, encoded
 
     mutable unsigned char map_[256] = {};
+    mutable bool lostMap_[256] = {};  // written as '?'
     mutable Type mapIn_ = NoConv;
     mutable Type mapOut_ = NoConv;
     mutable bool mapReady_ = false;
+    unsigned long lost_ = 0;
 };

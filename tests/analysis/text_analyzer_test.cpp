@@ -108,7 +108,15 @@ TEST_F(TextAnalyzerTest, StatisticsCountTheCharactersNotRepresentable) {
     EXPECT_EQ(out.substr(0, 12), Cp("стол (Снмен)"));
     EXPECT_NE(out.find("Characters not representable (written as ?): 3\r\n"), std::string::npos)
         << out;
+    // Into a DOS layout the punctuation of the text has no place either: « » — № are
+    // lost on the way out and counted with the ѝ lost on the way in.
+    analyzer.OutputConvType = JConv::DOSRus;
+    const std::string dos = RunAnalysis(analyzer, "«стол» \xD1\x9D — №1\n");
+    EXPECT_EQ(dos.substr(0, 5), "?\xE1\xE2\xAE\xAB");
+    EXPECT_NE(dos.find("Characters not representable (written as ?): 5\r\n"), std::string::npos)
+        << dos;
     analyzer.InputConvType = JConv::NoConv;
+    analyzer.OutputConvType = JConv::NoConv;
     EXPECT_EQ(RunAnalysis(analyzer, Cp("стол\n")).find("not representable"), std::string::npos);
 }
 

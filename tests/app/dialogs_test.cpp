@@ -4,12 +4,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplashScreen>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 
@@ -288,7 +288,8 @@ class DialogsTest : public QObject {
         client.CmOptions();
         TRegConfigFile::SetFileName(store_.FileName());
         QVERIFY(o.AccentedFont());
-        QVERIFY2(warning.startsWith("Cannot save the settings"), qPrintable(warning));
+        QCOMPARE(warning, "Cannot save the settings\n" + dir.filePath("file/Tolkara.ini") +
+                              ": the file cannot be written");
     }
 
     void optionsOkSavesTheRecord() {

@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QSplashScreen>
@@ -11,6 +12,8 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <memory>
+
+#include <sys/stat.h>
 
 #include "app/about_dialog.h"
 #include "app/app_resources.h"
@@ -79,7 +82,8 @@ class FrameTest : public QObject {
         QFETCH(bool, option);
         QFETCH(int, shown);
         Options::GetInstance().SetShowSplash(option);
-        Options::GetInstance().Save();
+        std::string error;
+        QVERIFY2(Options::GetInstance().Save(error), error.c_str());
         SplashWatcher watcher;
         qApp->installEventFilter(&watcher);
         auto app = std::make_unique<TDictApp>(args);
@@ -332,6 +336,47 @@ class FrameTest : public QObject {
         Options::GetInstance().Reset();
         Options::GetInstance().Load();
         QVERIFY(!Options::GetInstance().ShowAlphabet());
+    }
+
+    // Closing the frame saves the options and tells, while the frame is still on the
+    // screen, when the store cannot take them.
+    void closingWithAStoreThatCannotBeWrittenSaysSo_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("pipe") << "pipe.ini"
+                              << "not a regular file";
+        QTest::newRow("folder is a file") << "file/Tolkara.ini"
+                                          << "the file cannot be written";
+    }
+    void closingWithAStoreThatCannotBeWrittenSaysSo() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath("pipe.ini");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QFile blocker(dir.filePath("file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        auto app = std::make_unique<TDictApp>(QStringList{"-q"});
+        app->InitInstance();
+        TDictFrame* frame = app->GetMainWindow();
+        TRegConfigFile::SetFileName(dir.filePath(name));
+        QString warning;
+        bool frameShown = false;
+        tolkara::test::WhenModal<QMessageBox>([&](QMessageBox* box) {
+            warning = box->text();
+            frameShown = frame->isVisible();
+            box->accept();
+        });
+        QVERIFY(frame->close());
+        app.reset();
+        TRegConfigFile::SetFileName(store_.FileName());
+        QCOMPARE(warning, "Cannot save the settings\n" + dir.filePath(name) + ": " + reason);
+        QVERIFY(frameShown);
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(pipe).constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
     }
 
   private:

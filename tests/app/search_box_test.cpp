@@ -1,13 +1,16 @@
 // The search box: focus keys, Enter, Esc, and reusing the window of a lemma shown already.
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QCompleter>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include "app/app_resources.h"
+#include "app/dict_list_window.h"
 #include "app/input_word_dialog.h"
 #include "app/mem_combo_box.h"
 #include "app/search_box.h"
@@ -196,6 +199,46 @@ class SearchBoxTest : public QObject {
         app_.Client()->SearchWord("domove", ShowWordFlags());
         QCOMPARE(app_.ResultLists().size(), 4);
         QCOMPARE(app_.Rows(app_.ResultLists()[3], 0).value(0), U("дом|ове"));
+    }
+
+    // A row of the program's own copy of a result window (Ctrl+C), pasted back into the
+    // box with its blanks and stress mark (Ctrl+V): Enter finds the word.
+    void aFormCopiedFromAResultWindowIsFoundWhenPastedBack() {
+        app_.Start();
+        Search(U("думи"));
+        QCOMPARE(app_.ResultLists().size(), 1);
+        TDictListWindow* list = app_.ResultLists()[0];
+        app_.Frame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app_.Frame()));
+        list->setFocus();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        const QString row =
+            QGuiApplication::clipboard()->text().split('\n').filter(U("умата")).value(0);
+        const QString form = row.left(row.indexOf(':'));  // as far as its description
+        QCOMPARE(form, U("  д|умата "));
+        app_.ResultChildren()[0]->close();
+        QCOMPARE(app_.ResultLists().size(), 0);
+
+        QGuiApplication::clipboard()->setText(form);
+        Box()->setFocus();
+        Box()->clear();
+        QTest::keyClick(Box(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Box()->text(), form);
+        // A "Word not found" box is answered and remembered; the watch ends with the test.
+        QString notFound;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&notFound] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                notFound = box->text();
+                box->accept();
+            }
+        });
+        watch.start(10);
+        QTest::keyClick(Box(), Qt::Key_Return);
+        QVERIFY2(notFound.isEmpty(), qPrintable(notFound));
+        QCOMPARE(app_.ResultLists().size(), 1);
+        QCOMPARE(app_.ResultChildren()[0]->windowTitle(), U("Paradigm - дума : съществително"));
     }
 
     void aWordNotFoundOffersSuggestions() {

@@ -137,6 +137,16 @@ TEST_F(AnalyzeSafetyTest, SettingsThatCannotBeSavedAreAnError) {
         EXPECT_NE(r.Err.find("is not a settings file"), std::string::npos) << r.Err;
     }
     EXPECT_EQ(fs::status(Dir().File("pipe.ini")).type(), fs::file_type::fifo);
+    // Named by the environment, a pipe reads as no settings and is never written.
+    ASSERT_EQ(::mkfifo(SettingsFile().c_str(), 0600), 0);
+    r = DevCli({"lookup", "стол"});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    r = DevCli({"analyze", "text", "--save", Dir().File("text.txt"), Dir().File("out.txt")});
+    EXPECT_EQ(r.Status, 74);
+    EXPECT_NE(r.Err.find("cannot save the settings: " + SettingsFile() + ": not a regular file"),
+              std::string::npos)
+        << r.Err;
+    EXPECT_EQ(fs::status(SettingsFile()).type(), fs::file_type::fifo);
     // A file that cannot be written (only a user other than root is stopped by its mode).
     if (::geteuid() != 0) {
         Dir().Write("read-only.ini", "[V1.0]\n");

@@ -81,6 +81,13 @@ TEST_F(CliTest, AnalyzeEncodingsAreHonest) {
     EXPECT_EQ(r.Err,
               "dict-cli: analyze: warning: 3 characters of standard input cannot be represented "
               "and were written as '?'\n");
+    // The DOS layouts have no place for quotation marks and dashes.
+    r = DevCli(
+        {"analyze", "text", "--input-encoding", "utf-8", "--output-encoding", "dos", "-", "-"},
+        "„Стола“ — маса\n");
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Out.substr(0, 2), "?\x91");  // С
+    EXPECT_NE(r.Err.find("warning: 3 characters of standard input"), std::string::npos) << r.Err;
 }
 
 TEST_F(CliTest, AnalyzeOptionsAsFlags) {

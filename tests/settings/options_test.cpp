@@ -176,7 +176,8 @@ TEST_F(OptionsStore, RoundTripThroughThePersistentStore) {
     Options o;
     o.SetFoundFlags(0x07);
     o.SetShowAlphabet(false);
-    o.Save();
+    std::string error;
+    ASSERT_TRUE(o.Save(error)) << error;
     Options back;
     back.SetShowSplash(false);
     back.Load();

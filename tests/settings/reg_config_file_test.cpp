@@ -1,5 +1,10 @@
 #include "settings/reg_config_file.h"
 
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFileInfo>
+
 #include "config/config_names.h"
 #include "settings_fixture.h"
 #include "textutil/cp1251.h"
@@ -98,4 +103,35 @@ TEST_F(RegConfigFile, FileNameComesFromTheEnvironmentWhenNotSet) {
     EXPECT_EQ(TRegConfigFile::FileName(), fileName_);
     qunsetenv("TOLKARA_SETTINGS_FILE");
     EXPECT_NE(TRegConfigFile::FileName(), fileName_);
+}
+
+// A folder or a pipe is never opened as the store (reading a pipe would block, saving
+// would put a file in its place), however the name reached the program.
+TEST_F(RegConfigFile, FolderOrPipeIsNeverOpened) {
+    const QString pipe = dir_.filePath("pipe.ini");
+    const QString folder = dir_.filePath("folder.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const QString& name : {pipe, folder}) {
+        for (const bool fromEnvironment : {false, true}) {
+            SCOPED_TRACE(name.toStdString() + (fromEnvironment ? " (environment)" : ""));
+            TRegConfigFile::SetFileName(fromEnvironment ? QString() : name);
+            qputenv("TOLKARA_SETTINGS_FILE", fromEnvironment ? name.toLocal8Bit() : "");
+            {
+                TRegConfigFile file(_ConfigName);
+                file.WriteInteger("Options", "Version", 6);
+                EXPECT_EQ(file.ReadInteger("Options", "Version", 1), 1);
+                EXPECT_FALSE(file.HasValue("Options", "Version"));
+                std::string error;
+                EXPECT_FALSE(file.Sync(error));
+                EXPECT_EQ(error, name.toStdString() + ": not a regular file");
+            }
+            qunsetenv("TOLKARA_SETTINGS_FILE");
+        }
+    }
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_TRUE(QDir(folder).isEmpty());
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }

@@ -175,8 +175,14 @@ TEST(JConvTest, TextsAreWrittenAsTheirTranslatedBytes) {
                 JConv::Translate(u, conv.InType, conv.OutType);
                 translated += static_cast<char>(u);
             }
-            const std::string want =
-                to == JConv::UTF8 ? tolkara::Cp1251ToUtf8(translated) : translated;
+            std::string want = to == JConv::UTF8 ? tolkara::Cp1251ToUtf8(translated) : translated;
+            // Code page 1251 punctuation has no place in the DOS layouts (below).
+            const bool dos = to == JConv::DOSCyr || to == JConv::DOSRus;
+            if (dos && (from == JConv::WinCyr || from == JConv::UTF8 || from == JConv::LatinCyr))
+                for (std::size_t i = 0; i < want.size(); ++i)
+                    if (static_cast<unsigned char>(text[i]) >= 0x80 &&
+                        static_cast<unsigned char>(text[i]) <= 0xBF)
+                        want[i] = '?';
             std::ostringstream whole, bytes, singles;
             conv.Out = &whole;
             conv.Write(text.c_str());
@@ -193,6 +199,39 @@ TEST(JConvTest, TextsAreWrittenAsTheirTranslatedBytes) {
             conv.Translate(first);
             EXPECT_EQ(static_cast<char>(first), translated[0]);
         }
+    }
+}
+
+// The DOS layouts keep letters at 0x80-0xBF, where code page 1251 has quotation marks,
+// dashes and №: those go out as '?' and are counted, never as a letter.
+TEST(JConvTest, PunctuationTheDosLayoutsLackIsWrittenAsAQuestionMarkAndCounted) {
+    const std::string text = tolkara::Utf8ToCp1251("«Дума» — № 5 ‘а’");
+    const std::string dosLetters = "\xB0\xBF";  // р and я of the DOS cyrillic layout
+    struct Case {
+        JConv::Type from, to;
+        std::string text, want;
+        unsigned long lost;
+    } cases[] = {
+        {JConv::WinCyr, JConv::DOSCyr, text, "?\x84\xB3\xAC\xA0? ? ? 5 ?\xA0?", 6},
+        {JConv::UTF8, JConv::DOSRus, text, "?\x84\xE3\xAC\xA0? ? ? 5 ?\xA0?", 6},
+        {JConv::LatinCyr, JConv::DOSCyr, text, "?\x84\xB3\xAC\xA0? ? ? 5 ?\xA0?", 6},
+        {JConv::WinCyr, JConv::UTF8, text, "«Дума» — № 5 ‘а’", 0},
+        {JConv::WinCyr, JConv::NoConv, text, text, 0},
+        {JConv::DOSCyr, JConv::DOSRus, dosLetters, "\xE0\xEF", 0},  // letters, not 1251
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        JConv conv(c.from, c.to);
+        conv.Out = &out;
+        conv.Write(c.text.c_str());
+        EXPECT_EQ(out.str(), c.want) << c.from << " to " << c.to;
+        EXPECT_EQ(conv.LostCount(), c.lost) << c.from << " to " << c.to;
+        // Byte by byte the same, and the count goes on.
+        out.str("");
+        for (char b : c.text)
+            conv.Write(b);
+        EXPECT_EQ(out.str(), c.want);
+        EXPECT_EQ(conv.LostCount(), 2 * c.lost);
     }
 }
 
