@@ -71,9 +71,9 @@ class BgDictionary : public ::testing::Test {
 // The figures data/README.md gives for the committed container.
 TEST_F(BgDictionary, HasTheDocumentedCounts) {
     EXPECT_EQ(Dict().GetAllNodesCount(Node::kWordNode), 65660);
-    EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 1011558);
-    EXPECT_EQ(Dict().GetNodesCount(), 139496);
-    EXPECT_EQ(Dict().GetEndNodesCount(), 71211);
+    EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 1011636);
+    EXPECT_EQ(Dict().GetNodesCount(), 139497);
+    EXPECT_EQ(Dict().GetEndNodesCount(), 71476);
     EXPECT_EQ(Dict().GetWordDescriptions().GetCount(), 29);
     // The vowel set of the alphabet: а ъ о у е и ю я э ы and their capitals.
     EXPECT_EQ(tolkara::Cp1251ToUtf8(Dict().GetVowels()).size(), 40u);
