@@ -2,7 +2,9 @@
 // Conversion between the encodings of analysed text files, always through Windows
 // Cyrillic (code page 1251), the program's own encoding, and the converting writer
 // that puts the program's text into a result file in the chosen encoding.
+#include <cstddef>
 #include <ostream>
+#include <vector>
 
 class JConv {
   public:
@@ -19,6 +21,9 @@ class JConv {
     static constexpr int TypeCount = 6;  // the encodings offered to the user: 0 .. 5
 
     JConv(Type in, Type out) : InType(in), OutType(out), Out(nullptr) {}
+    JConv(const JConv& other);
+    JConv& operator=(const JConv&) = delete;
+    ~JConv() { Flush(); }
 
     // One byte from `from` to `to`. UTF-8 is multi-byte: at this level it stands
     // for the code page 1251 text it decodes to (the tokenizer decodes whole
@@ -41,6 +46,14 @@ class JConv {
     void Write(int n) { Write(static_cast<long>(n)); }
     void Write(double d);  // precision 3, left in force on the stream
     void NewLine();        // CR LF, untranslated
+
+    // Buffered writing, for a writer of many small pieces (an analysis): the bytes
+    // gather in a buffer of the converter's own and go to Out a block at a time, so
+    // Out holds them (and shows a failure to write them) only after Flush(). Off by
+    // default; Out must stay the same while bytes are buffered.
+    void SetBuffered(bool buffered);
+    // Hands the buffered bytes to Out; false when Out has failed.
+    bool Flush();
 
     const char* GetConvName(Type type) const;
 
@@ -68,9 +81,18 @@ class JConv {
     static constexpr int kMaxEncodedLength = 3;
     int Encode(unsigned char c, char* out) const;
     void Put(unsigned char c);  // one translated byte, encoded
+    // Buffered: translated and encoded text, and bytes as they stand.
+    void Append(const char* s);
+    void AppendRaw(const char* bytes, std::size_t n);
+    template <class Number>
+    void WriteNumber(Number n);
 
     mutable unsigned char map_[256] = {};
     mutable Type mapIn_ = NoConv;
     mutable Type mapOut_ = NoConv;
     mutable bool mapReady_ = false;
+    // Each byte as it goes to the file: its length, then its (translated, encoded) bytes.
+    mutable unsigned char spelled_[256][4] = {};
+    std::vector<char> buffer_;  // empty unless buffered
+    std::size_t used_ = 0;
 };

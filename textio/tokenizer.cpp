@@ -5,16 +5,14 @@
 
 namespace {
 
-// One byte from the file, or -1 at its end or on a read error (the library's file
-// buffer reports some errors, such as reading a directory, by throwing).
-int NextFileByte(std::ifstream& in) {
-    try {
-        int c = in.rdbuf()->sbumpc();
-        return c == std::char_traits<char>::eof() ? -1 : c;
-    } catch (...) {
-        in.setstate(std::ios::badbit);
-        return -1;
-    }
+const short* TwoByteCharacters() {
+    static const auto* table = [] {
+        auto* t = new short[0x800];
+        for (std::uint32_t cp = 0; cp < 0x800; ++cp)
+            t[cp] = static_cast<short>(tolkara::UnicodeToCp1251(cp));
+        return t;
+    }();
+    return table;
 }
 
 }  // namespace
@@ -25,7 +23,9 @@ Tokenizer::Tokenizer(const char* path, JConv* conv)
       Buffer(nullptr),
       Cache(kCacheSize),
       Progress(nullptr),
-      Conv(conv) {
+      Conv(conv),
+      Input(new unsigned char[kInputBytes]),
+      TwoByteMap(TwoByteCharacters()) {
     if (!path || !is_open())
         return;
     std::error_code ec;
@@ -57,18 +57,54 @@ void Tokenizer::Restart() {
     Decoder.Reset();
     DecodedCount = DecodedPos = 0;
     Unmappable = 0;
+    InPos = InEnd = nullptr;
     Cache.Clear();
 }
 
+int Tokenizer::NextFileBlock() {
+    // The library's file buffer reports some read errors, such as reading a
+    // directory, by throwing.
+    std::streamsize n = 0;
+    try {
+        n = rdbuf()->sgetn(reinterpret_cast<char*>(Input.get()),
+                           static_cast<std::streamsize>(kInputBytes));
+    } catch (...) {
+        setstate(std::ios::badbit);
+        n = 0;
+    }
+    if (n <= 0)
+        return -1;
+    InPos = Input.get();
+    InEnd = InPos + n;
+    return *InPos++;
+}
+
 int Tokenizer::ReadRawByte() {
-    if (!Utf8Input()) {
-        return NextFileByte(*this);
+    if (!Utf8Input())
+        return NextFileByte();
+    if (DecodedPos == DecodedCount && Decoder.Idle() && InPos != InEnd) {
+        // ASCII and two-byte characters, the whole of a Cyrillic text, directly.
+        const unsigned char c = *InPos;
+        if (c < 0x80) {
+            ++InPos;
+            AtStart = false;
+            return c;
+        }
+        if (c >= 0xC2 && c <= 0xDF && InEnd - InPos >= 2 && (InPos[1] & 0xC0) == 0x80) {
+            const int b = TwoByteMap[((c & 0x1F) << 6) | (InPos[1] & 0x3F)];
+            InPos += 2;
+            AtStart = false;
+            if (b >= 0)
+                return b;
+            ++Unmappable;
+            return static_cast<unsigned char>(kReplacement);
+        }
     }
     while (DecodedPos == DecodedCount) {
         DecodedPos = DecodedCount = 0;
         std::uint32_t cps[2];
         int n;
-        int c = NextFileByte(*this);
+        int c = NextFileByte();
         if (c < 0) {
             n = Decoder.Finish(cps);
             if (n == 0)
@@ -171,7 +207,9 @@ const Token* Tokenizer::GetNextToken(const Token& t) {
 void Tokenizer::ShowProgress() {
     if (!Progress || !is_open() || FileSize <= 0)
         return;
+    // The file's position less what is still in our buffer.
     std::streamoff position = rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
+    position -= InEnd - InPos;
     if (position >= 0)
         Progress->DisplayPercent(static_cast<double>(position) * 100.0 /
                                  static_cast<double>(FileSize));

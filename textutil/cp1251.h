@@ -29,6 +29,8 @@ class Utf8Decoder {
     // Ends the input: returns 1 with U+FFFD in *out if a sequence was left open.
     int Finish(std::uint32_t* out);
     void Reset() { need_ = 0; }
+    // No sequence is open: the next byte starts a character.
+    bool Idle() const { return need_ == 0; }
 
   private:
     int Start(unsigned char byte, std::uint32_t* out);
