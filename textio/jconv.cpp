@@ -198,15 +198,15 @@ void JConv::AppendRaw(const char* bytes, std::size_t n) {
 void JConv::Append(const char* s) {
     Map();  // brings spelled_ up to date
     char* out = buffer_.data() + used_;
-    // Room for the longest encoded byte is checked before each byte.
+    // A whole table entry is copied for each byte: room for it is checked first.
     char* const last = buffer_.data() + buffer_.size() - kMaxEncodedLength;
-    for (; *s; ++s) {
+    for (unsigned char c; (c = static_cast<unsigned char>(*s)) != 0; ++s) {
         if (out > last) {
             used_ = static_cast<std::size_t>(out - buffer_.data());
             Flush();
             out = buffer_.data();
         }
-        const unsigned char* spelled = spelled_[static_cast<unsigned char>(*s)];
+        const unsigned char* spelled = spelled_[c];
         std::memcpy(out, spelled + 1, kMaxEncodedLength);
         out += spelled[0];
     }

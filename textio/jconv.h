@@ -32,6 +32,8 @@ class JConv {
     // The same through a table of all 256 bytes for this converter's two types (made
     // again whenever InType or OutType has changed; a converter serves one thread).
     void Translate(unsigned char& c) const { c = Map()[c]; }
+    // That table: byte in, translated byte out.
+    const unsigned char* TranslationMap() const { return Map(); }
     void Translate(char& c) const;
 
     // Writing; every operation does nothing while Out is null.

@@ -15,6 +15,16 @@ const short* TwoByteCharacters() {
     return table;
 }
 
+const TokenType* ByteTypes() {
+    static const auto* table = [] {
+        auto* t = new TokenType[256];
+        for (int c = 0; c < 256; ++c)
+            t[c] = Token::GetType(static_cast<unsigned char>(c));
+        return t;
+    }();
+    return table;
+}
+
 }  // namespace
 
 Tokenizer::Tokenizer(const char* path, JConv* conv)
@@ -25,7 +35,8 @@ Tokenizer::Tokenizer(const char* path, JConv* conv)
       Progress(nullptr),
       Conv(conv),
       Input(new unsigned char[kInputBytes]),
-      TwoByteMap(TwoByteCharacters()) {
+      TwoByteMap(TwoByteCharacters()),
+      Types(ByteTypes()) {
     if (!path || !is_open())
         return;
     std::error_code ec;
@@ -129,7 +140,79 @@ int Tokenizer::ReadRawByte() {
     return Decoded[DecodedPos++];
 }
 
+inline int Tokenizer::FastByte() {
+    if (PushedBack >= 0 || Ended || InEnd - InPos < 2)
+        return -1;
+    int b = *InPos;
+    int step = 1;
+    const bool utf8 = Utf8Input();
+    if (utf8) {
+        if (DecodedPos != DecodedCount || !Decoder.Idle())
+            return -1;
+        if (b >= 0x80) {
+            // A two-byte character that code page 1251 holds; anything else goes the
+            // general way.
+            if (b < 0xC2 || b > 0xDF || (InPos[1] & 0xC0) != 0x80)
+                return -1;
+            b = TwoByteMap[((b & 0x1F) << 6) | (InPos[1] & 0x3F)];
+            if (b < 0)
+                return -1;
+            step = 2;
+        }
+    }
+    if (b == '\r' || b == 0x1A)
+        return -1;
+    InPos += step;
+    if (utf8)
+        AtStart = false;
+    if (Conv) {
+        unsigned char translated = static_cast<unsigned char>(b);
+        Conv->Translate(translated);
+        b = translated;
+    }
+    return b;
+}
+
+int Tokenizer::ScanRun(TokenType type, int length) {
+    if (PushedBack >= 0 || Ended)
+        return length;
+    const bool utf8 = Utf8Input();
+    if (utf8 && (DecodedPos != DecodedCount || !Decoder.Idle()))
+        return length;
+    const unsigned char* map = Conv ? Conv->TranslationMap() : nullptr;
+    const unsigned char* p = InPos;
+    // Two bytes at hand for every character: a two-byte one never straddles a refill.
+    const unsigned char* const stop = InEnd - 1;
+    while (length < kMaxRun && p < stop) {
+        int b = *p;
+        int step = 1;
+        if (utf8 && b >= 0x80) {
+            if (b < 0xC2 || b > 0xDF || (p[1] & 0xC0) != 0x80)
+                break;
+            b = TwoByteMap[((b & 0x1F) << 6) | (p[1] & 0x3F)];
+            if (b < 0)
+                break;
+            step = 2;
+        }
+        if (b == '\r' || b == 0x1A)
+            break;
+        if (map)
+            b = map[b];
+        if (Types[b] != type)
+            break;
+        Buffer[length++] = static_cast<char>(b);
+        p += step;
+    }
+    if (utf8 && p != InPos)
+        AtStart = false;
+    InPos = p;
+    return length;
+}
+
 int Tokenizer::ReadByte() {
+    const int fast = FastByte();
+    if (fast >= 0)
+        return fast;
     if (PushedBack >= 0) {
         int c = PushedBack;
         PushedBack = -1;
@@ -168,15 +251,16 @@ void Tokenizer::ReadToken() {
         Cache.AddNewToken(Token::EndOfInput, nullptr);
         return;
     }
-    TokenType type = Token::GetType(static_cast<unsigned char>(c));
+    TokenType type = Types[static_cast<unsigned char>(c)];
     int length = 0;
     Buffer[length++] = static_cast<char>(c);
     if (type == Token::Word || type == Token::Latin || type == Token::Digits) {
+        length = ScanRun(type, length);
         while (length < kMaxRun) {
             int next = ReadByte();
             if (next < 0)
                 break;
-            if (Token::GetType(static_cast<unsigned char>(next)) != type) {
+            if (Types[static_cast<unsigned char>(next)] != type) {
                 Unread(next);
                 break;
             }

@@ -51,7 +51,15 @@ class Tokenizer : public std::ifstream {
     // The file is read a block at a time into a buffer of our own.
     static constexpr std::size_t kInputBytes = 1 << 16;
 
-    int ReadByte();     // next byte of the text, or -1 at its end
+    int ReadByte();  // next byte of the text, or -1 at its end
+    // The next byte of the text when it can be taken straight from the buffer (one
+    // byte, or a two-byte UTF-8 character, that is neither a carriage return nor the
+    // end mark); -1, taking nothing, when the general path must take it.
+    int FastByte();
+    // Takes the rest of a run of `type` straight from the buffer into Buffer, from
+    // `length` on; stops, taking nothing more, where the general path is needed or the
+    // run ends. Returns the new length.
+    int ScanRun(TokenType type, int length);
     int ReadRawByte();  // next file byte after UTF-8 decoding, or -1
     int NextFileByte() { return InPos != InEnd ? *InPos++ : NextFileBlock(); }
     int NextFileBlock();  // refills the buffer; its first byte, or -1
@@ -74,4 +82,6 @@ class Tokenizer : public std::ifstream {
     // Code page 1251 of each two-byte UTF-8 character (U+0080 to U+07FF), -1 when it
     // has none.
     const short* TwoByteMap;
+    // Token::GetType of every byte.
+    const TokenType* Types;
 };
