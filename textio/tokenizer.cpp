@@ -5,16 +5,6 @@
 
 namespace {
 
-const short* TwoByteCharacters() {
-    static const auto* table = [] {
-        auto* t = new short[0x800];
-        for (std::uint32_t cp = 0; cp < 0x800; ++cp)
-            t[cp] = static_cast<short>(tolkara::UnicodeToCp1251(cp));
-        return t;
-    }();
-    return table;
-}
-
 const TokenType* ByteTypes() {
     static const auto* table = [] {
         auto* t = new TokenType[256];
@@ -35,7 +25,7 @@ Tokenizer::Tokenizer(const char* path, JConv* conv)
       Progress(nullptr),
       Conv(conv),
       Input(new unsigned char[kInputBytes]),
-      TwoByteMap(TwoByteCharacters()),
+      TwoByteMap(tolkara::TwoByteCp1251()),
       Types(ByteTypes()) {
     if (!path || !is_open())
         return;
