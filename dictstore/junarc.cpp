@@ -9,6 +9,7 @@ JUnarc::JUnarc(JArcInput* input, Indicator* indicator)
       indicator_(indicator),
       prefix_(new unsigned short[kTableSize]()),
       suffix_(new unsigned char[kTableSize]()),
+      length_(new unsigned short[kTableSize]()),
       decodeBuffer_(new unsigned char[kDecodeBufferSize]()) {
     for (int i = 0; i < 4; ++i) {
         unsigned char c = 0;
@@ -28,6 +29,7 @@ JUnarc::~JUnarc() {
     }
     delete[] prefix_;
     delete[] suffix_;
+    delete[] length_;
     delete[] decodeBuffer_;
 }
 
@@ -102,6 +104,21 @@ void JUnarc::Corrupt() {
     finished_ = true;
 }
 
+void JUnarc::AddEntry(unsigned short code) {
+    if (nextCode_ <= highestCode_) {
+        prefix_[nextCode_] = previousCode_;
+        suffix_[nextCode_] = static_cast<unsigned char>(firstByte_);
+        length_[nextCode_] = static_cast<unsigned short>(LengthOf(previousCode_) + 1);
+        ++nextCode_;
+        // The width grows one code before the table needs it.
+        if (nextCode_ == highestCode_ && codeWidth_ < kMaxWidth) {
+            ++codeWidth_;
+            highestCode_ = static_cast<unsigned short>((1u << codeWidth_) - 1);
+        }
+    }
+    previousCode_ = code;
+}
+
 std::size_t JUnarc::Decode(unsigned char* dest, std::size_t room) {
     unsigned char* out = dest;
     unsigned char* const outEnd = dest + room;
@@ -137,6 +154,26 @@ std::size_t JUnarc::Decode(unsigned char* dest, std::size_t room) {
             highestCode_ = 511;
             continue;
         }
+        // A string of a defined entry that fits the room left is written in place, from
+        // its last byte back; anything else goes through the decode buffer.
+        const bool selfNamed = code >= nextCode_;
+        const unsigned short known = selfNamed ? previousCode_ : code;
+        const std::size_t length = LengthOf(known) + (selfNamed ? 1 : 0);
+        if (code <= nextCode_ && known < nextCode_ && length <= kDecodeBufferSize &&
+            length <= static_cast<std::size_t>(outEnd - out)) {
+            unsigned char* w = out + length;
+            if (selfNamed)
+                *--w = static_cast<unsigned char>(firstByte_);
+            unsigned short c = known;
+            for (; c > 255; c = prefix_[c])
+                *--w = suffix_[c];
+            *--w = static_cast<unsigned char>(c);
+            firstByte_ = *out;
+            out += length;
+            Delivered(length);
+            AddEntry(code);
+            continue;
+        }
         unsigned char* p;
         if (code >= nextCode_) {
             // Only the entry being defined by this very code may be named.
@@ -156,17 +193,7 @@ std::size_t JUnarc::Decode(unsigned char* dest, std::size_t room) {
         firstByte_ = *p;
         pending_ = static_cast<std::size_t>(p - decodeBuffer_) + 1;
         out = DeliverPending(out, outEnd);
-        if (nextCode_ <= highestCode_) {
-            prefix_[nextCode_] = previousCode_;
-            suffix_[nextCode_] = static_cast<unsigned char>(firstByte_);
-            ++nextCode_;
-            // The width grows one code before the table needs it.
-            if (nextCode_ == highestCode_ && codeWidth_ < kMaxWidth) {
-                ++codeWidth_;
-                highestCode_ = static_cast<unsigned short>((1u << codeWidth_) - 1);
-            }
-        }
-        previousCode_ = code;
+        AddEntry(code);
     }
     return static_cast<std::size_t>(out - dest);
 }

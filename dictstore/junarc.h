@@ -63,7 +63,11 @@ class JUnarc {
     // Copies what fits of the pending string to out; returns the new end of out.
     unsigned char* DeliverPending(unsigned char* out, unsigned char* outEnd);
     void Delivered(std::size_t n);
+    std::size_t LengthOf(unsigned short code) const { return code < 256 ? 1 : length_[code]; }
     void Corrupt();
+    // Defines the next entry (the previous string and the first byte of this one) while
+    // the table has room; code becomes the previous code.
+    void AddEntry(unsigned short code);
 
     JArcInput* input_;
     Indicator* indicator_;
@@ -71,6 +75,7 @@ class JUnarc {
     const unsigned char* inEnd_ = nullptr;
     unsigned short* prefix_;
     unsigned char* suffix_;
+    unsigned short* length_;  // of each entry's string, so it can be written in place
     unsigned char* decodeBuffer_;
     // The undelivered rest of the last string: decodeBuffer_[0, pending_), delivered
     // from the top down.
