@@ -172,7 +172,8 @@ constexpr std::size_t kBufferBytes = 1 << 16;
 void JConv::SetBuffered(bool buffered) {
     if (buffered == !buffer_.empty())
         return;
-    Flush();
+    if (used_ > 0)
+        Flush();
     buffer_ = std::vector<char>(buffered ? kBufferBytes : 0);
 }
 

@@ -23,7 +23,11 @@ class JConv {
     JConv(Type in, Type out) : InType(in), OutType(out), Out(nullptr) {}
     JConv(const JConv& other);
     JConv& operator=(const JConv&) = delete;
-    ~JConv() { Flush(); }
+    // Hands over what is still buffered (Out is not looked at when nothing is).
+    ~JConv() {
+        if (used_ > 0)
+            Flush();
+    }
 
     // One byte from `from` to `to`. UTF-8 is multi-byte: at this level it stands
     // for the code page 1251 text it decodes to (the tokenizer decodes whole
