@@ -24,6 +24,8 @@ struct AnalysisRun {
           Prompt(prompt),
           Progress(progress) {
         Output.Out = &out;
+        // The result goes out in blocks; Perform flushes it before the file is committed.
+        Output.SetBuffered(true);
     }
     AnalysisRun(const AnalysisRun&) = delete;
     AnalysisRun& operator=(const AnalysisRun&) = delete;

@@ -81,6 +81,9 @@ int BaseAnalyzer::Perform(const char* source, const char* destination, WordChoic
     run_ = &run;
     const int code = Analyze(run);
     run_ = nullptr;
+    // What the result's writer still holds goes to the file's stream, whose failure
+    // Commit reports.
+    run.Output.Flush();
     outcome_.Lost = run.LostCharacters();
     if (run.ReadFailed) {
         outcome_.Error = sourceName + ": " + std::strerror(EIO);

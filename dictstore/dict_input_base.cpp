@@ -1,12 +1,28 @@
 #include "dictstore/dict_input_base.h"
 
-#include <cstring>
-
 void DictInputBase::Fail(Status status, const std::string& reason) {
     if (status_ != Status::kGood)
         return;
+    SetWindow(nullptr, nullptr);
     status_ = status;
     error_ = reason;
+}
+
+void DictInputBase::SetWindow(const char* begin, const char* limit) {
+    windowPosition_ = GetPosition();
+    windowBegin_ = next_ = begin;
+    end_ = limit;
+}
+
+short DictInputBase::TakeFromWindow(char* dest, short n) {
+    long got = end_ - next_;
+    if (got > n)
+        got = n;
+    if (got <= 0)
+        return 0;
+    std::memcpy(dest, next_, static_cast<std::size_t>(got));
+    next_ += got;
+    return static_cast<short>(got);
 }
 
 void DictInputBase::Account(char* dest, short n, short got) {
@@ -14,18 +30,15 @@ void DictInputBase::Account(char* dest, short n, short got) {
         n = 0;
     if (got < 0)
         got = 0;
-    if (got > n)
-        got = n;
-    position_ += static_cast<unsigned long>(got);
     if (got < n) {
         if (dest)
             std::memset(dest + got, 0, static_cast<std::size_t>(n - got));
         Fail(Status::kTruncated,
-             "the dictionary is truncated at byte " + std::to_string(position_));
+             "the dictionary is truncated at byte " + std::to_string(GetPosition()));
     }
 }
 
-bool DictInputBase::ReadBytes(void* dest, long n) {
+bool DictInputBase::ReadBytesSlow(void* dest, long n) {
     char* p = static_cast<char*>(dest);
     while (n > 0) {
         const short chunk = static_cast<short>(n > 0x7FFF ? 0x7FFF : n);
@@ -38,7 +51,7 @@ bool DictInputBase::ReadBytes(void* dest, long n) {
             // Whatever the stream did not deliver is zero, never undefined.
             std::memset(p + got, 0, static_cast<std::size_t>(n - got));
             Fail(Status::kTruncated,
-                 "the dictionary is truncated at byte " + std::to_string(position_));
+                 "the dictionary is truncated at byte " + std::to_string(GetPosition()));
             return false;
         }
         p += chunk;
@@ -63,25 +76,9 @@ char* DictInputBase::ReadString() {
     return s;
 }
 
-unsigned short DictInputBase::ReadNumber() {
-    unsigned char b[2];
-    ReadBytes(b, 2);
-    return static_cast<unsigned short>(b[0] | (b[1] << 8));
-}
-
 unsigned long DictInputBase::ReadLong() {
     unsigned char b[4];
     ReadBytes(b, 4);
     return static_cast<unsigned long>(b[0]) | (static_cast<unsigned long>(b[1]) << 8) |
            (static_cast<unsigned long>(b[2]) << 16) | (static_cast<unsigned long>(b[3]) << 24);
-}
-
-short DictInputBase::Get(char& c) {
-    ReadBytes(&c, 1);
-    return 1;
-}
-
-short DictInputBase::Get(unsigned char& c) {
-    ReadBytes(&c, 1);
-    return 1;
 }

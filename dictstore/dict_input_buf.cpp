@@ -1,6 +1,5 @@
 #include "dictstore/dict_input_buf.h"
 
-#include <cstring>
 #include <string>
 
 #include "dictstore/junarc_buf.h"
@@ -12,11 +11,36 @@ DictInputBuf::DictInputBuf(JBufInfo* blocks, short count, Indicator* indicator)
         return;
     }
     header.FromBytes(reinterpret_cast<const unsigned char*>(blocks[0].data));
-    reader_ = new JUnarcBuf(blocks, count, FileHeader::kSize, header.IsCompressed(), indicator);
+    reader_ = std::make_unique<JUnarcBuf>(blocks, count, FileHeader::kSize, header.IsCompressed(),
+                                          indicator);
 }
 
-DictInputBuf::~DictInputBuf() {
-    delete reader_;
+DictInputBuf::~DictInputBuf() = default;
+
+void DictInputBuf::LimitWindow() {
+    // Bytes past the limit stay in the window, unread: the read that reaches them fails,
+    // and the end check still sees that they are there.
+    const unsigned long room = sizeLimit_ > GetPosition() ? sizeLimit_ - GetPosition() : 0;
+    const char* limit = windowEnd_;
+    if (static_cast<unsigned long>(windowEnd_ - WindowNext()) > room)
+        limit = WindowNext() + room;
+    SetWindowLimit(limit);
+}
+
+void DictInputBuf::SetSizeLimit(unsigned long bytes) {
+    sizeLimit_ = bytes;
+    if (!Failed())
+        LimitWindow();
+}
+
+bool DictInputBuf::Refill() {
+    const char *begin, *end;
+    if (!reader_ || Failed() || !reader_->NextWindow(begin, end))
+        return false;
+    SetWindow(begin, end);
+    windowEnd_ = end;
+    LimitWindow();
+    return true;
 }
 
 short DictInputBuf::Read(char* dest, short n) {
@@ -27,7 +51,9 @@ short DictInputBuf::Read(char* dest, short n) {
                                    std::to_string(sizeLimit_) + " bytes");
     // A failed stream delivers nothing more: readers stop at once instead of going on
     // with made-up bytes.
-    const short got = reader_ && !Failed() ? reader_->Read(dest, n) : 0;
+    short got = TakeFromWindow(dest, n);
+    while (got < n && Refill())
+        got = static_cast<short>(got + TakeFromWindow(dest + got, static_cast<short>(n - got)));
     if (got < n && reader_ && reader_->IsCorrupt())
         Fail(Status::kCorrupt, "the dictionary is corrupt: damaged compressed data at byte " +
                                    std::to_string(reader_->GetInputOffset()) + " of the file");
@@ -35,8 +61,8 @@ short DictInputBuf::Read(char* dest, short n) {
     return got;
 }
 
-bool DictInputBuf::Eof() const {
-    return !reader_ || Failed() || reader_->Terminated();
+bool DictInputBuf::AtEnd() const {
+    return !reader_ || Failed() || (WindowNext() == windowEnd_ && reader_->Terminated());
 }
 
 bool DictInputBuf::IsCorrupt() const {
@@ -47,7 +73,9 @@ void DictInputBuf::CheckEnd() {
     if (!reader_ || Failed())
         return;
     const std::string at = std::to_string(GetPosition());
-    switch (reader_->CheckEnd()) {
+    const JUnarcBuf::EndCheck check =
+        WindowNext() != windowEnd_ ? JUnarcBuf::EndCheck::kMoreData : reader_->CheckEnd();
+    switch (check) {
         case JUnarcBuf::EndCheck::kClean:
             return;
         case JUnarcBuf::EndCheck::kMoreData:

@@ -1,6 +1,9 @@
 #pragma once
 // The concrete dictionary input stream over the data blocks: header from the first 32
-// bytes of block 0, then the (usually compressed) dictionary stream.
+// bytes of block 0, then the (usually compressed) dictionary stream, a window at a time
+// (JUnarcBuf).
+#include <memory>
+
 #include "dictstore/dict_input_base.h"
 #include "dictstore/jarc_io.h"
 
@@ -19,20 +22,28 @@ class DictInputBuf : public DictInputBase {
     ~DictInputBuf() override;
 
     short Read(char* dest, short n) override;
-    bool Eof() const override;
 
     // The compressed data was found corrupt (the decoder stopped early).
     bool IsCorrupt() const;
     // After the readers: the stream must end exactly where they stopped, and the
     // container with it (END and its padding at most). Otherwise the stream fails.
     void CheckEnd();
-    void SetSizeLimit(unsigned long bytes) { sizeLimit_ = bytes; }
+    void SetSizeLimit(unsigned long bytes);
     const JBufInfo* GetBlocks() const { return blocks_; }
     short GetBlockCount() const { return blockCount_; }
 
+  protected:
+    bool AtEnd() const override;
+
   private:
+    // The next window from the reader; false when there is none.
+    bool Refill();
+    // Keeps the inline limit of the window at the size limit.
+    void LimitWindow();
+
     JBufInfo* blocks_;
     short blockCount_;
-    JUnarcBuf* reader_ = nullptr;
+    std::unique_ptr<JUnarcBuf> reader_;
+    const char* windowEnd_ = nullptr;  // the window's real end; its limit may be lower
     unsigned long sizeLimit_ = kDefaultSizeLimit;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The decoder's byte source and sink, and one data block as handed to the reader.
+// One data block as handed to the reader, and the decoder's source of raw bytes.
 
 // One data block: data (read-only, owned by the block provider) and its listed length.
 struct JBufInfo {
@@ -7,16 +7,11 @@ struct JBufInfo {
     unsigned long length = 0;
 };
 
+// The raw container bytes, one run (the rest of a block) at a time: the decoder reads a
+// run through a pointer and asks for the next only when it is used up.
 class JArcInput {
   public:
     virtual ~JArcInput() = default;
-    virtual bool Eof() = 0;
-    virtual unsigned char Get() = 0;
-    virtual unsigned long GetLength() = 0;
-};
-
-class JArcOutput {
-  public:
-    virtual ~JArcOutput() = default;
-    virtual void Put(unsigned char c) = 0;
+    // The next non-empty run; false when the input is exhausted.
+    virtual bool NextRun(const unsigned char*& begin, const unsigned char*& end) = 0;
 };

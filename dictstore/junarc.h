@@ -1,15 +1,17 @@
 #pragma once
 // Variable-width LZW decoder (9 to 14 bits, MSB first; 256 = CLEAR, 257 = END, first
-// table entry 258). It decodes on demand: Do() runs only until the sink's Eof() says
-// enough output is buffered, keeping all state for the next call.
+// table entry 258). Decode() fills the caller's buffer in one loop and keeps all state,
+// the rest of a string the buffer had no room for included, for the next call.
 //
 // Corrupt input (a code naming an entry not yet defined, a non-literal code right after
 // the start or a CLEAR, a string longer than the decode buffer) stops decoding as END
-// would and marks the decoder corrupt.
+// would and marks the decoder corrupt. Once the output passes a non-zero expected
+// length, nothing more is decoded.
+#include <cstddef>
+
+#include "dictstore/jarc_io.h"
 
 class Indicator;
-class JArcInput;
-class JArcOutput;
 
 class JUnarc {
   public:
@@ -22,20 +24,23 @@ class JUnarc {
 
     // Reads the 4 expected-length bytes from the input at once; Begin(null) on the
     // indicator if there is one.
-    JUnarc(JArcInput* input, JArcOutput* output, Indicator* indicator);
+    JUnarc(JArcInput* input, Indicator* indicator);
     JUnarc(const JUnarc&) = delete;
     JUnarc& operator=(const JUnarc&) = delete;
     // Closes the progress display: DisplayText(""), DisplayPercent(100), End(null).
-    virtual ~JUnarc();
+    ~JUnarc();
 
-    // Decodes until there is enough output, the input is exhausted, or END.
-    void Do();
+    // Decodes up to `room` bytes into dest; returns how many. Fewer only when decoding
+    // stops: END, corrupt input, the input exhausted, or the expected length passed.
+    std::size_t Decode(unsigned char* dest, std::size_t room);
     // The next code, or END when the input ends first.
     unsigned short InputCode();
     // Writes the string of code into dest, last byte first; returns the position of its
     // first byte, or null when the code is not in the table or the string does not fit
     // into the room that remains after dest.
     unsigned char* DecodeString(unsigned char* dest, unsigned short code);
+    // The next raw byte after the codes taken so far; false when the input is exhausted.
+    bool TakeRawByte(unsigned char& c);
 
     bool IsFinished() const { return finished_; }
     // The END code itself was read (not assumed because the input ran out).
@@ -43,32 +48,50 @@ class JUnarc {
     // The bits taken from the input but not yet used by a code are all zero.
     bool RestBitsZero() const { return (bitBuffer_ & 0xFFFFFFFFUL) == 0; }
     bool IsCorrupt() const { return corrupt_; }
+    // Part of a decoded string is still to be delivered.
+    bool HasPending() const { return pending_ != 0; }
+    // Raw bytes of the current run not yet taken.
+    std::size_t GetRunRemaining() const { return static_cast<std::size_t>(inEnd_ - in_); }
     unsigned long GetOutputCount() const { return outputCount_; }
     unsigned long GetExpectedLength() const { return expectedLength_; }
     unsigned short GetCodeWidth() const { return codeWidth_; }
     unsigned short GetNextCode() const { return nextCode_; }
 
   private:
-    void Output(unsigned char c);
+    // Input left: bytes in the current run or a further run (not the bit buffer).
+    bool HaveInput() { return in_ != inEnd_ || input_->NextRun(in_, inEnd_); }
+    // Copies what fits of the pending string to out; returns the new end of out.
+    unsigned char* DeliverPending(unsigned char* out, unsigned char* outEnd);
+    void Delivered(std::size_t n);
+    std::size_t LengthOf(unsigned short code) const { return code < 256 ? 1 : length_[code]; }
     void Corrupt();
+    // Defines the next entry (the previous string and the first byte of this one) while
+    // the table has room; code becomes the previous code.
+    void AddEntry(unsigned short code);
 
     JArcInput* input_;
-    JArcOutput* output_;
     Indicator* indicator_;
+    const unsigned char* in_ = nullptr;
+    const unsigned char* inEnd_ = nullptr;
     unsigned short* prefix_;
     unsigned char* suffix_;
+    unsigned short* length_;  // of each entry's string, so it can be written in place
     unsigned char* decodeBuffer_;
+    // The undelivered rest of the last string: decodeBuffer_[0, pending_), delivered
+    // from the top down.
+    std::size_t pending_ = 0;
     unsigned short codeWidth_ = 9;
     unsigned short nextCode_ = kFirstCode;
-    unsigned short currentCode_ = 0;
     unsigned short previousCode_ = 0;
     unsigned short firstByte_ = 0;
-    unsigned short restart_ = 1;
     unsigned short highestCode_ = 511;
+    bool restart_ = true;
     unsigned long bitCount_ = 0;
     unsigned long bitBuffer_ = 0;  // left-aligned in the low 32 bits
     unsigned long outputCount_ = 0;
     unsigned long expectedLength_ = 0;
+    // Progress is shown at every 100th byte of output when the length is known.
+    unsigned long nextProgress_;
     bool finished_ = false;
     bool corrupt_ = false;
     bool inputEnded_ = false;

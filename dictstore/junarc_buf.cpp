@@ -1,25 +1,22 @@
 #include "dictstore/junarc_buf.h"
 
-#include <cstring>
-
 #include "dictstore/junarc.h"
 
 JUnarcBuf::JUnarcBuf(JBufInfo* blocks, short count, unsigned long start, bool compressed,
                      Indicator* indicator)
-    : buffer_(128),
-      blocks_(blocks),
+    : blocks_(blocks),
       blockCount_(blocks && count > 0 ? count : 0),
       blockPos_(start),
       compressed_(compressed),
-      consumed_(start) {
+      handedOut_(start) {
     SkipExhaustedBlocks();
-    if (compressed_)
-        decoder_ = new JUnarc(this, this, indicator);
+    if (compressed_) {
+        chunk_.reset(new unsigned char[kChunkBytes]);
+        decoder_ = std::make_unique<JUnarc>(this, indicator);
+    }
 }
 
-JUnarcBuf::~JUnarcBuf() {
-    delete decoder_;
-}
+JUnarcBuf::~JUnarcBuf() = default;
 
 void JUnarcBuf::SkipExhaustedBlocks() {
     // Empty blocks and a start beyond block 0 are passed over, never read.
@@ -33,61 +30,43 @@ void JUnarcBuf::SkipExhaustedBlocks() {
     }
 }
 
-unsigned char JUnarcBuf::Get() {
+bool JUnarcBuf::NextRun(const unsigned char*& begin, const unsigned char*& end) {
     if (currentBlock_ >= blockCount_)
-        return 0;
-    const unsigned char c = static_cast<unsigned char>(blocks_[currentBlock_].data[blockPos_]);
-    ++blockPos_;
-    ++consumed_;
+        return false;
+    const JBufInfo& b = blocks_[currentBlock_];
+    begin = reinterpret_cast<const unsigned char*>(b.data) + blockPos_;
+    end = reinterpret_cast<const unsigned char*>(b.data) + b.length;
+    handedOut_ += b.length - blockPos_;
+    blockPos_ = b.length;
     SkipExhaustedBlocks();
-    return c;
+    return true;
 }
 
-bool JUnarcBuf::Eof() {
-    return currentBlock_ >= blockCount_ || readPos_ + request_ < writePos_;
+bool JUnarcBuf::NextWindow(const char*& begin, const char*& end) {
+    if (!compressed_) {
+        const unsigned char *b, *e;
+        if (!NextRun(b, e))
+            return false;
+        begin = reinterpret_cast<const char*>(b);
+        end = reinterpret_cast<const char*>(e);
+        return true;
+    }
+    const std::size_t n = decoder_->Decode(chunk_.get(), kChunkBytes);
+    begin = reinterpret_cast<const char*>(chunk_.get());
+    end = begin + n;
+    return n != 0;
 }
 
-unsigned long JUnarcBuf::GetLength() {
+unsigned long JUnarcBuf::GetLength() const {
     unsigned long total = 0;
     for (short i = 0; i < blockCount_; ++i)
         total += blocks_[i].length;
     return total;
 }
 
-void JUnarcBuf::Put(unsigned char c) {
-    buffer_.Set(writePos_, static_cast<char>(c));
-    ++writePos_;
-}
-
-short JUnarcBuf::Read(char* dest, short n) {
-    if (!dest || n <= 0)
-        return 0;
-    if (!compressed_) {
-        short got = 0;
-        while (got < n && currentBlock_ < blockCount_)
-            dest[got++] = static_cast<char>(Get());
-        return got;
-    }
-    request_ = n;
-    if (writePos_ - readPos_ < n)
-        decoder_->Do();
-    long give = writePos_ - readPos_;
-    if (give > n)
-        give = n;
-    std::memcpy(dest, buffer_.GetData() + readPos_, static_cast<std::size_t>(give));
-    readPos_ += give;
-    const long rest = writePos_ - readPos_;
-    if (rest < readPos_) {
-        std::memmove(buffer_.GetData(), buffer_.GetData() + readPos_,
-                     static_cast<std::size_t>(rest));
-        writePos_ -= readPos_;
-        readPos_ = 0;
-    }
-    return static_cast<short>(give);
-}
-
 bool JUnarcBuf::Terminated() const {
-    return compressed_ ? decoder_->IsFinished() : currentBlock_ >= blockCount_;
+    return compressed_ ? decoder_->SawEndCode() && !decoder_->HasPending()
+                       : currentBlock_ >= blockCount_;
 }
 
 bool JUnarcBuf::IsCorrupt() const {
@@ -98,17 +77,21 @@ unsigned long JUnarcBuf::GetUnreadInput() const {
     unsigned long rest = 0;
     for (short i = currentBlock_; i < blockCount_; ++i)
         rest += blocks_[i].data ? blocks_[i].length : 0;
-    return rest - (currentBlock_ < blockCount_ ? blockPos_ : 0);
+    rest -= currentBlock_ < blockCount_ ? blockPos_ : 0;
+    return rest + (decoder_ ? decoder_->GetRunRemaining() : 0);
+}
+
+unsigned long JUnarcBuf::GetInputOffset() const {
+    return handedOut_ - (decoder_ ? decoder_->GetRunRemaining() : 0);
 }
 
 JUnarcBuf::EndCheck JUnarcBuf::CheckEnd() {
     if (compressed_) {
-        if (writePos_ > readPos_)
+        if (decoder_->HasPending())
             return EndCheck::kMoreData;
-        // With no request pending the decoder stops at the first byte it produces.
-        request_ = 0;
-        decoder_->Do();
-        if (writePos_ > readPos_)
+        // One more byte would be data after the last section.
+        unsigned char byte;
+        if (decoder_->Decode(&byte, 1) != 0)
             return EndCheck::kMoreData;
         if (decoder_->IsCorrupt())
             return EndCheck::kCorrupt;
@@ -122,11 +105,11 @@ JUnarcBuf::EndCheck JUnarcBuf::CheckEnd() {
     const unsigned long unread = GetUnreadInput();
     if (!compressed_)
         return unread == 0 ? EndCheck::kClean : EndCheck::kMoreData;
-    const unsigned long allowed = kPaddingBytes;
-    if (unread > allowed)
+    if (unread > kPaddingBytes)
         return EndCheck::kTrailing;
-    for (unsigned long i = 0; i < unread; ++i)
-        if (Get() != 0)
+    unsigned char c;
+    while (decoder_->TakeRawByte(c))
+        if (c != 0)
             return EndCheck::kTrailing;
     return EndCheck::kClean;
 }

@@ -1,17 +1,22 @@
 #pragma once
-// The byte source over the data blocks, the decoder's sink, and the buffered reader the
-// dictionary stream reads from. Compressed: Read() runs the decoder only until the
-// buffer can serve the request. Not compressed: Read() copies the block bytes.
+// The dictionary stream's bytes over the data blocks, a window at a time. Compressed:
+// each window is the next chunk the decoder wrote into the buffer. Not compressed: each
+// window is the rest of a block, read in place.
+#include <cstddef>
+#include <memory>
+
 #include "dictstore/jarc_io.h"
-#include "dictstore/jbuffer.h"
 
 class Indicator;
 class JUnarc;
 
-class JUnarcBuf : public JArcInput, public JArcOutput {
+class JUnarcBuf : public JArcInput {
   public:
     // Zero bytes a writer puts after the byte that holds the last bit of END.
     static constexpr unsigned long kPaddingBytes = 3;
+    // Bytes decoded at a time: large enough that the decoder runs in long stretches,
+    // small enough to stay in the cache while the readers take them.
+    static constexpr std::size_t kChunkBytes = 64 << 10;
 
     // start: bytes of block 0 to skip (the header).
     JUnarcBuf(JBufInfo* blocks, short count, unsigned long start, bool compressed,
@@ -20,17 +25,16 @@ class JUnarcBuf : public JArcInput, public JArcOutput {
     JUnarcBuf& operator=(const JUnarcBuf&) = delete;
     ~JUnarcBuf() override;
 
-    // Raw block bytes (no decompression); 0 once the blocks are exhausted.
-    unsigned char Get() override;
-    // Blocks exhausted, or more unread output buffered than the request being served.
-    bool Eof() override;
+    // The next bytes of the dictionary stream, valid until the next call; false at the
+    // end of the data (or where decoding stopped).
+    bool NextWindow(const char*& begin, const char*& end);
+    // The rest of the current block, for the decoder.
+    bool NextRun(const unsigned char*& begin, const unsigned char*& end) override;
     // Sum of the listed block lengths.
-    unsigned long GetLength() override;
-    void Put(unsigned char c) override;
+    unsigned long GetLength() const;
 
-    // Up to n bytes of the dictionary stream; fewer only at the end of the data.
-    short Read(char* dest, short n);
-    // Compressed: the decoder has finished; not compressed: the blocks are exhausted.
+    // Compressed: the decoder read END and holds nothing more; not compressed: the
+    // blocks are exhausted.
     bool Terminated() const;
     // The decoder met corrupt input.
     bool IsCorrupt() const;
@@ -41,26 +45,23 @@ class JUnarcBuf : public JArcInput, public JArcOutput {
         kCorrupt,   // the decoder met damaged data on the way to END
         kTrailing,  // other bytes follow the end of the stream
     };
-    // After the readers are done: does the stream end exactly here? Reads ahead at most
-    // to the END code; never reports a short read.
+    // After the readers took every window handed out: does the stream end exactly
+    // here? Reads ahead at most to the END code.
     EndCheck CheckEnd();
-    // Raw container bytes not yet taken by the decoder or the reader.
+    // Raw container bytes not yet taken by the decoder or handed out in a window.
     unsigned long GetUnreadInput() const;
-    // Raw container bytes consumed so far (header included), for error messages.
-    unsigned long GetInputOffset() const { return consumed_; }
+    // Raw container bytes taken so far (header included), for error messages.
+    unsigned long GetInputOffset() const;
 
   private:
     void SkipExhaustedBlocks();
 
-    JUnarc* decoder_ = nullptr;
-    JBuffer buffer_;
-    long readPos_ = 0;   // positions are wider than the reads they serve, so
-    long writePos_ = 0;  // one decoded string past a large request cannot overflow
-    long request_ = 0;
+    std::unique_ptr<JUnarc> decoder_;
+    std::unique_ptr<unsigned char[]> chunk_;
     JBufInfo* blocks_;
     short blockCount_;
     short currentBlock_ = 0;
     unsigned long blockPos_;
     bool compressed_;
-    unsigned long consumed_;
+    unsigned long handedOut_;  // raw bytes handed out as runs or windows
 };

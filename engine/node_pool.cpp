@@ -1,7 +1,12 @@
 #include "engine/node_pool.h"
 
+#include <cstdlib>
 #include <new>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 // Under AddressSanitizer a free slot and the unused rest of a block are poisoned, so
 // that a node used after it was deleted is still reported.
@@ -27,7 +32,25 @@ namespace {
 constexpr std::size_t kAlign = 8;
 constexpr std::size_t kLargest = 256;
 constexpr std::size_t kClasses = kLargest / kAlign;
-constexpr std::size_t kBlockBytes = 1 << 20;
+// One huge page: a block aligned to its size can be backed by a single page, so a
+// million-lemma tree costs a few dozen page faults and TLB entries instead of tens of
+// thousands.
+constexpr std::size_t kBlockBytes = 2 << 20;
+
+char* NewBlock(bool huge) {
+    void* block = std::aligned_alloc(kBlockBytes, kBlockBytes);
+    if (!block)
+        throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    // Not for the first block: a small dictionary keeps to ordinary pages. Only advice;
+    // without huge pages the block works the same.
+    if (huge)
+        madvise(block, kBlockBytes, MADV_HUGEPAGE);
+#else
+    (void)huge;
+#endif
+    return static_cast<char*>(block);
+}
 
 struct FreeSlot {
     FreeSlot* next;
@@ -43,7 +66,7 @@ struct Pool {
     void ReleaseAll() {
         for (char* block : blocks) {
             TOLKARA_UNPOISON(block, kBlockBytes);
-            ::operator delete(block);
+            std::free(block);
         }
         blocks.clear();
         cursor = end = nullptr;
@@ -79,7 +102,7 @@ void* Allocate(std::size_t size) {
         }
         if (static_cast<std::size_t>(pool.end - pool.cursor) < rounded) {
             // The tail of the old block is left unused (at most kLargest bytes).
-            char* block = static_cast<char*>(::operator new(kBlockBytes));
+            char* block = NewBlock(!pool.blocks.empty());
             TOLKARA_POISON(block, kBlockBytes);
             pool.blocks.push_back(block);
             pool.cursor = block;

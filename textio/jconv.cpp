@@ -1,7 +1,10 @@
 #include "textio/jconv.h"
 
 #include <array>
+#include <charconv>
 #include <cstdint>
+#include <cstring>
+#include <locale>
 
 #include "textutil/cp1251.h"
 
@@ -121,6 +124,11 @@ void JConv::MakeMap() const {
         Translate(c, InType, OutType);
         map_[i] = c;
         lostMap_[i] = LostInWriting(static_cast<unsigned char>(i), InType, OutType);
+        // The buffered writer's table spells a lost byte as '?', as Written does.
+        char encoded[kMaxEncodedLength];
+        const int n = Encode(lostMap_[i] ? static_cast<unsigned char>('?') : c, encoded);
+        spelled_[i][0] = static_cast<unsigned char>(n);
+        std::memcpy(spelled_[i] + 1, encoded, static_cast<std::size_t>(n));
     }
     mapIn_ = InType;
     mapOut_ = OutType;
@@ -177,10 +185,68 @@ unsigned char JConv::Written(unsigned char c) {
     return '?';
 }
 
+JConv::JConv(const JConv& other) : InType(other.InType), OutType(other.OutType), Out(other.Out) {
+    SetBuffered(!other.buffer_.empty());
+}
+
+namespace {
+
+constexpr std::size_t kBufferBytes = 1 << 16;
+
+}  // namespace
+
+void JConv::SetBuffered(bool buffered) {
+    if (buffered == !buffer_.empty())
+        return;
+    if (used_ > 0)
+        Flush();
+    buffer_ = std::vector<char>(buffered ? kBufferBytes : 0);
+}
+
+bool JConv::Flush() {
+    if (used_ > 0 && Out)
+        Out->write(buffer_.data(), static_cast<std::streamsize>(used_));
+    used_ = 0;
+    return !Out || !Out->fail();
+}
+
+void JConv::AppendRaw(const char* bytes, std::size_t n) {
+    if (buffer_.size() - used_ < n) {
+        Flush();
+        if (n > buffer_.size()) {
+            Out->write(bytes, static_cast<std::streamsize>(n));
+            return;
+        }
+    }
+    std::memcpy(buffer_.data() + used_, bytes, n);
+    used_ += n;
+}
+
+void JConv::Append(const char* s) {
+    Map();  // brings spelled_ up to date
+    char* out = buffer_.data() + used_;
+    // A whole table entry is copied for each byte: room for it is checked first.
+    char* const last = buffer_.data() + buffer_.size() - kMaxEncodedLength;
+    for (unsigned char c; (c = static_cast<unsigned char>(*s)) != 0; ++s) {
+        if (out > last) {
+            used_ = static_cast<std::size_t>(out - buffer_.data());
+            Flush();
+            out = buffer_.data();
+        }
+        const unsigned char* spelled = spelled_[c];
+        std::memcpy(out, spelled + 1, kMaxEncodedLength);
+        out += spelled[0];
+        lost_ += lostMap_[c];
+    }
+    used_ = static_cast<std::size_t>(out - buffer_.data());
+}
+
 void JConv::Put(unsigned char c) {
     char seq[kMaxEncodedLength];
     int n = Encode(c, seq);
-    if (n == 1)
+    if (!buffer_.empty())
+        AppendRaw(seq, static_cast<std::size_t>(n));
+    else if (n == 1)
         Out->put(seq[0]);
     else
         Out->write(seq, n);
@@ -191,6 +257,10 @@ void JConv::Write(const char* s) {
         return;
     // The translated text goes to the stream a chunk at a time, not byte by byte: the
     // same bytes, without a stream call for each.
+    if (!buffer_.empty()) {
+        Append(s);
+        return;
+    }
     UpdateMap();
     if (!s[0])
         return;
@@ -218,35 +288,53 @@ void JConv::Write(unsigned char c) {
     Put(Written(c));
 }
 
+template <class Number>
+void JConv::WriteNumber(Number n) {
+    if (!Out)
+        return;
+    // Buffered, a number is spelled here as the stream would spell it: in decimal,
+    // while the stream has its default flags and the classic locale.
+    if (!buffer_.empty() && Out->flags() == (std::ios::dec | std::ios::skipws) &&
+        Out->width() == 0 && Out->getloc() == std::locale::classic()) {
+        char digits[24];
+        const auto spelled = std::to_chars(digits, digits + sizeof digits, n);
+        AppendRaw(digits, static_cast<std::size_t>(spelled.ptr - digits));
+        return;
+    }
+    Flush();
+    *Out << n;
+}
+
 void JConv::Write(unsigned long n) {
-    if (Out)
-        *Out << n;
+    WriteNumber(n);
 }
 
 void JConv::Write(long n) {
-    if (Out)
-        *Out << n;
+    WriteNumber(n);
 }
 
 void JConv::Write(unsigned short n) {
-    if (Out)
-        *Out << n;
+    WriteNumber(n);
 }
 
 void JConv::Write(short n) {
-    if (Out)
-        *Out << n;
+    WriteNumber(n);
 }
 
 void JConv::Write(double d) {
     if (!Out)
         return;
+    Flush();
     Out->precision(3);
     *Out << d;
 }
 
 void JConv::NewLine() {
-    if (Out)
+    if (!Out)
+        return;
+    if (!buffer_.empty())
+        AppendRaw("\r\n", 2);
+    else
         Out->write("\r\n", 2);
 }
 

@@ -2,7 +2,9 @@
 // Conversion between the encodings of analysed text files, always through Windows
 // Cyrillic (code page 1251), the program's own encoding, and the converting writer
 // that puts the program's text into a result file in the chosen encoding.
+#include <cstddef>
 #include <ostream>
+#include <vector>
 
 class JConv {
   public:
@@ -19,6 +21,13 @@ class JConv {
     static constexpr int TypeCount = 6;  // the encodings offered to the user: 0 .. 5
 
     JConv(Type in, Type out) : InType(in), OutType(out), Out(nullptr) {}
+    JConv(const JConv& other);
+    JConv& operator=(const JConv&) = delete;
+    // Hands over what is still buffered (Out is not looked at when nothing is).
+    ~JConv() {
+        if (used_ > 0)
+            Flush();
+    }
 
     // One byte from `from` to `to`. UTF-8 is multi-byte: at this level it stands
     // for the code page 1251 text it decodes to (the tokenizer decodes whole
@@ -27,6 +36,8 @@ class JConv {
     // The same through a table of all 256 bytes for this converter's two types (made
     // again whenever InType or OutType has changed; a converter serves one thread).
     void Translate(unsigned char& c) const { c = Map()[c]; }
+    // That table: byte in, translated byte out.
+    const unsigned char* TranslationMap() const { return Map(); }
     void Translate(char& c) const;
 
     // Writing; every operation does nothing while Out is null. Code page 1251 text
@@ -46,6 +57,14 @@ class JConv {
     void NewLine();        // CR LF, untranslated
     // The characters written as '?' because the output encoding has no place for them.
     unsigned long LostCount() const { return lost_; }
+
+    // Buffered writing, for a writer of many small pieces (an analysis): the bytes
+    // gather in a buffer of the converter's own and go to Out a block at a time, so
+    // Out holds them (and shows a failure to write them) only after Flush(). Off by
+    // default; Out must stay the same while bytes are buffered.
+    void SetBuffered(bool buffered);
+    // Hands the buffered bytes to Out; false when Out has failed.
+    bool Flush();
 
     const char* GetConvName(Type type) const;
 
@@ -78,6 +97,11 @@ class JConv {
     // The byte that goes out for c (translated, or '?' when lost), counting a loss.
     unsigned char Written(unsigned char c);
     void Put(unsigned char c);  // one translated byte, encoded
+    // Buffered: translated and encoded text, and bytes as they stand.
+    void Append(const char* s);
+    void AppendRaw(const char* bytes, std::size_t n);
+    template <class Number>
+    void WriteNumber(Number n);
 
     mutable unsigned char map_[256] = {};
     mutable bool lostMap_[256] = {};  // written as '?'
@@ -85,4 +109,8 @@ class JConv {
     mutable Type mapOut_ = NoConv;
     mutable bool mapReady_ = false;
     unsigned long lost_ = 0;
+    // Each byte as it goes to the file: its length, then its (translated, encoded) bytes.
+    mutable unsigned char spelled_[256][4] = {};
+    std::vector<char> buffer_;  // empty unless buffered
+    std::size_t used_ = 0;
 };

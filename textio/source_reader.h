@@ -1,9 +1,11 @@
 #pragma once
 // Byte-by-byte reading of a source file for the analyses that run their own loop over
 // raw bytes. A UTF-8 source is decoded here, whole sequences at a time, into code page
-// 1251; every other encoding is handed out byte for byte as it stands in the file.
+// 1251; every other encoding is handed out byte for byte as it stands in the file. The
+// file is read a block at a time (the stream is left past what was handed out).
 #include <cstdint>
 #include <istream>
+#include <memory>
 
 #include "textio/jconv.h"
 #include "textutil/cp1251.h"
@@ -16,16 +18,31 @@ class SourceReader {
     // a sign, so that it separates words (the tokenizer does the same).
     static constexpr unsigned char kReplacement = '?';
 
-    SourceReader(std::istream& file, JConv::Type type) : file_(file), utf8_(type == JConv::UTF8) {}
+    SourceReader(std::istream& file, JConv::Type type);
 
     // The next byte, or -1 at the end of the file or when reading it failed.
-    int Next();
+    int Next() {
+        // ASCII and two-byte characters straight from the buffer, the rest the general way.
+        if (in_ != end_ && decodedPos_ == decodedCount_) {
+            const unsigned char c = *in_;
+            if (!utf8_ || (c < 0x80 && decoder_.Idle())) {
+                ++in_;
+                ++position_;
+                atStart_ = false;
+                return c;
+            }
+        }
+        return NextSlow();
+    }
     bool ReadFailed() const { return failed_; }
     // Position in the file (bytes read so far).
     std::int64_t Position() const { return position_; }
     unsigned long UnmappableCount() const { return unmappable_; }
 
   private:
+    static constexpr std::size_t kBlockBytes = 1 << 16;
+
+    int NextSlow();
     int NextRaw();
 
     std::istream& file_;
@@ -38,6 +55,11 @@ class SourceReader {
     int decodedCount_ = 0;
     int decodedPos_ = 0;
     unsigned long unmappable_ = 0;
+    std::unique_ptr<unsigned char[]> block_;
+    const unsigned char* in_ = nullptr;
+    const unsigned char* end_ = nullptr;
+    // Code page 1251 of each two-byte UTF-8 character (U+0080 to U+07FF), -1 for none.
+    const short* twoByte_;
 };
 
 }  // namespace tolkara

@@ -5,16 +5,14 @@
 
 namespace {
 
-// One byte from the file, or -1 at its end or on a read error (the library's file
-// buffer reports some errors, such as reading a directory, by throwing).
-int NextFileByte(std::ifstream& in) {
-    try {
-        int c = in.rdbuf()->sbumpc();
-        return c == std::char_traits<char>::eof() ? -1 : c;
-    } catch (...) {
-        in.setstate(std::ios::badbit);
-        return -1;
-    }
+const TokenType* ByteTypes() {
+    static const auto* table = [] {
+        auto* t = new TokenType[256];
+        for (int c = 0; c < 256; ++c)
+            t[c] = Token::GetType(static_cast<unsigned char>(c));
+        return t;
+    }();
+    return table;
 }
 
 }  // namespace
@@ -25,7 +23,10 @@ Tokenizer::Tokenizer(const char* path, JConv* conv)
       Buffer(nullptr),
       Cache(kCacheSize),
       Progress(nullptr),
-      Conv(conv) {
+      Conv(conv),
+      Input(new unsigned char[kInputBytes]),
+      TwoByteMap(tolkara::TwoByteCp1251()),
+      Types(ByteTypes()) {
     if (!path || !is_open())
         return;
     std::error_code ec;
@@ -57,18 +58,54 @@ void Tokenizer::Restart() {
     Decoder.Reset();
     DecodedCount = DecodedPos = 0;
     Unmappable = 0;
+    InPos = InEnd = nullptr;
     Cache.Clear();
 }
 
+int Tokenizer::NextFileBlock() {
+    // The library's file buffer reports some read errors, such as reading a
+    // directory, by throwing.
+    std::streamsize n = 0;
+    try {
+        n = rdbuf()->sgetn(reinterpret_cast<char*>(Input.get()),
+                           static_cast<std::streamsize>(kInputBytes));
+    } catch (...) {
+        setstate(std::ios::badbit);
+        n = 0;
+    }
+    if (n <= 0)
+        return -1;
+    InPos = Input.get();
+    InEnd = InPos + n;
+    return *InPos++;
+}
+
 int Tokenizer::ReadRawByte() {
-    if (!Utf8Input()) {
-        return NextFileByte(*this);
+    if (!Utf8Input())
+        return NextFileByte();
+    if (DecodedPos == DecodedCount && Decoder.Idle() && InPos != InEnd) {
+        // ASCII and two-byte characters, the whole of a Cyrillic text, directly.
+        const unsigned char c = *InPos;
+        if (c < 0x80) {
+            ++InPos;
+            AtStart = false;
+            return c;
+        }
+        if (c >= 0xC2 && c <= 0xDF && InEnd - InPos >= 2 && (InPos[1] & 0xC0) == 0x80) {
+            const int b = TwoByteMap[((c & 0x1F) << 6) | (InPos[1] & 0x3F)];
+            InPos += 2;
+            AtStart = false;
+            if (b >= 0)
+                return b;
+            ++Unmappable;
+            return static_cast<unsigned char>(kReplacement);
+        }
     }
     while (DecodedPos == DecodedCount) {
         DecodedPos = DecodedCount = 0;
         std::uint32_t cps[2];
         int n;
-        int c = NextFileByte(*this);
+        int c = NextFileByte();
         if (c < 0) {
             n = Decoder.Finish(cps);
             if (n == 0)
@@ -93,7 +130,79 @@ int Tokenizer::ReadRawByte() {
     return Decoded[DecodedPos++];
 }
 
+inline int Tokenizer::FastByte() {
+    if (PushedBack >= 0 || Ended || InEnd - InPos < 2)
+        return -1;
+    int b = *InPos;
+    int step = 1;
+    const bool utf8 = Utf8Input();
+    if (utf8) {
+        if (DecodedPos != DecodedCount || !Decoder.Idle())
+            return -1;
+        if (b >= 0x80) {
+            // A two-byte character that code page 1251 holds; anything else goes the
+            // general way.
+            if (b < 0xC2 || b > 0xDF || (InPos[1] & 0xC0) != 0x80)
+                return -1;
+            b = TwoByteMap[((b & 0x1F) << 6) | (InPos[1] & 0x3F)];
+            if (b < 0)
+                return -1;
+            step = 2;
+        }
+    }
+    if (b == '\r' || b == 0x1A)
+        return -1;
+    InPos += step;
+    if (utf8)
+        AtStart = false;
+    if (Conv) {
+        unsigned char translated = static_cast<unsigned char>(b);
+        Conv->Translate(translated);
+        b = translated;
+    }
+    return b;
+}
+
+int Tokenizer::ScanRun(TokenType type, int length) {
+    if (PushedBack >= 0 || Ended)
+        return length;
+    const bool utf8 = Utf8Input();
+    if (utf8 && (DecodedPos != DecodedCount || !Decoder.Idle()))
+        return length;
+    const unsigned char* map = Conv ? Conv->TranslationMap() : nullptr;
+    const unsigned char* p = InPos;
+    // Two bytes at hand for every character: a two-byte one never straddles a refill.
+    const unsigned char* const stop = InEnd - 1;
+    while (length < kMaxRun && p < stop) {
+        int b = *p;
+        int step = 1;
+        if (utf8 && b >= 0x80) {
+            if (b < 0xC2 || b > 0xDF || (p[1] & 0xC0) != 0x80)
+                break;
+            b = TwoByteMap[((b & 0x1F) << 6) | (p[1] & 0x3F)];
+            if (b < 0)
+                break;
+            step = 2;
+        }
+        if (b == '\r' || b == 0x1A)
+            break;
+        if (map)
+            b = map[b];
+        if (Types[b] != type)
+            break;
+        Buffer[length++] = static_cast<char>(b);
+        p += step;
+    }
+    if (utf8 && p != InPos)
+        AtStart = false;
+    InPos = p;
+    return length;
+}
+
 int Tokenizer::ReadByte() {
+    const int fast = FastByte();
+    if (fast >= 0)
+        return fast;
     if (PushedBack >= 0) {
         int c = PushedBack;
         PushedBack = -1;
@@ -132,15 +241,16 @@ void Tokenizer::ReadToken() {
         Cache.AddNewToken(Token::EndOfInput, nullptr);
         return;
     }
-    TokenType type = Token::GetType(static_cast<unsigned char>(c));
+    TokenType type = Types[static_cast<unsigned char>(c)];
     int length = 0;
     Buffer[length++] = static_cast<char>(c);
     if (type == Token::Word || type == Token::Latin || type == Token::Digits) {
+        length = ScanRun(type, length);
         while (length < kMaxRun) {
             int next = ReadByte();
             if (next < 0)
                 break;
-            if (Token::GetType(static_cast<unsigned char>(next)) != type) {
+            if (Types[static_cast<unsigned char>(next)] != type) {
                 Unread(next);
                 break;
             }
@@ -171,7 +281,9 @@ const Token* Tokenizer::GetNextToken(const Token& t) {
 void Tokenizer::ShowProgress() {
     if (!Progress || !is_open() || FileSize <= 0)
         return;
+    // The file's position less what is still in our buffer.
     std::streamoff position = rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
+    position -= InEnd - InPos;
     if (position >= 0)
         Progress->DisplayPercent(static_cast<double>(position) * 100.0 /
                                  static_cast<double>(FileSize));

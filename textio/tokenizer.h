@@ -6,6 +6,7 @@
 // decoded whole sequences at a time).
 #include <cstdint>
 #include <fstream>
+#include <memory>
 
 #include "textio/jconv.h"
 #include "textio/token.h"
@@ -47,9 +48,22 @@ class Tokenizer : public std::ifstream {
     JConv* Conv;          // not owned; may be null
 
   private:
-    int ReadByte();      // next byte of the text, or -1 at its end
-    int ReadRawByte();   // next file byte after UTF-8 decoding, or -1
-    void Unread(int c);  // one byte of push-back
+    // The file is read a block at a time into a buffer of our own.
+    static constexpr std::size_t kInputBytes = 1 << 16;
+
+    int ReadByte();  // next byte of the text, or -1 at its end
+    // The next byte of the text when it can be taken straight from the buffer (one
+    // byte, or a two-byte UTF-8 character, that is neither a carriage return nor the
+    // end mark); -1, taking nothing, when the general path must take it.
+    int FastByte();
+    // Takes the rest of a run of `type` straight from the buffer into Buffer, from
+    // `length` on; stops, taking nothing more, where the general path is needed or the
+    // run ends. Returns the new length.
+    int ScanRun(TokenType type, int length);
+    int ReadRawByte();  // next file byte after UTF-8 decoding, or -1
+    int NextFileByte() { return InPos != InEnd ? *InPos++ : NextFileBlock(); }
+    int NextFileBlock();  // refills the buffer; its first byte, or -1
+    void Unread(int c);   // one byte of push-back
     void Restart();
 
     bool Utf8Input() const { return Conv && Conv->InType == JConv::UTF8; }
@@ -62,4 +76,12 @@ class Tokenizer : public std::ifstream {
     int DecodedCount = 0;
     int DecodedPos = 0;
     unsigned long Unmappable = 0;
+    std::unique_ptr<unsigned char[]> Input;
+    const unsigned char* InPos = nullptr;
+    const unsigned char* InEnd = nullptr;
+    // Code page 1251 of each two-byte UTF-8 character (U+0080 to U+07FF), -1 when it
+    // has none.
+    const short* TwoByteMap;
+    // Token::GetType of every byte.
+    const TokenType* Types;
 };

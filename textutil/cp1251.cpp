@@ -38,6 +38,16 @@ int UnicodeToCp1251(std::uint32_t codePoint) {
     return -1;
 }
 
+const short* TwoByteCp1251() {
+    static const short* const table = [] {
+        auto* t = new short[0x800];
+        for (std::uint32_t cp = 0; cp < 0x800; ++cp)
+            t[cp] = static_cast<short>(UnicodeToCp1251(cp));
+        return t;
+    }();
+    return table;
+}
+
 void AppendUtf8(std::string& out, std::uint32_t cp) {
     if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
         cp = Utf8Decoder::kReplacement;

@@ -11,6 +11,10 @@ namespace tolkara {
 // The Unicode code point of a cp1251 byte (every byte has one; 0x98 maps to U+0098).
 std::uint32_t Cp1251ToUnicode(unsigned char c);
 
+// UnicodeToCp1251 of U+0000 to U+07FF (every one- and two-byte UTF-8 character), by
+// code point: a table for decoders that take such characters directly.
+const short* TwoByteCp1251();
+
 // The cp1251 byte of a code point, or -1 when code page 1251 cannot hold it.
 int UnicodeToCp1251(std::uint32_t codePoint);
 
@@ -29,6 +33,8 @@ class Utf8Decoder {
     // Ends the input: returns 1 with U+FFFD in *out if a sequence was left open.
     int Finish(std::uint32_t* out);
     void Reset() { need_ = 0; }
+    // No sequence is open: the next byte starts a character.
+    bool Idle() const { return need_ == 0; }
 
   private:
     int Start(unsigned char byte, std::uint32_t* out);

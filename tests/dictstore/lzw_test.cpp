@@ -191,63 +191,65 @@ TEST(Lzw, StringLongerThanTheDecodeBufferIsCorrupt) {
     EXPECT_EQ(bad.bytes.size(), 4000u * 4001u / 2u);
 }
 
-TEST(Lzw, DecoderOverItsOwnSourceAndSink) {
-    // A source of fixed bytes and a sink that collects: the decoder's two interfaces.
+TEST(Lzw, DecoderInSmallStepsOverItsOwnSource) {
+    // Runs of one byte and room for three bytes at a time: a code straddles runs, and a
+    // string cut off by the end of the room goes on in the next call.
     struct Source : JArcInput {
         std::string bytes;
         std::size_t pos = 0;
-        bool Eof() override { return pos >= bytes.size(); }
-        unsigned char Get() override { return static_cast<unsigned char>(bytes[pos++]); }
-        unsigned long GetLength() override { return bytes.size(); }
-    };
-    struct Sink : JArcOutput {
-        std::string bytes;
-        void Put(unsigned char c) override { bytes += static_cast<char>(c); }
+        bool NextRun(const unsigned char*& begin, const unsigned char*& end) override {
+            if (pos >= bytes.size())
+                return false;
+            begin = reinterpret_cast<const unsigned char*>(bytes.data()) + pos++;
+            end = begin + 1;
+            return true;
+        }
     };
     Source in;
     in.bytes = testutil::Le32(7) + std::string("\x20\x90\xA0\x50\x48\x08\x00\x00\x00", 9);
-    Sink out;
-    JUnarc d(&in, &out, nullptr);
+    JUnarc d(&in, nullptr);
     EXPECT_EQ(d.GetExpectedLength(), 7u);
     EXPECT_EQ(in.pos, 4u) << "the expected length is read at construction";
-    d.Do();
-    EXPECT_EQ(out.bytes, "ABABABA");
+    std::vector<std::string> steps;
+    unsigned char buf[3];
+    for (std::size_t n; (n = d.Decode(buf, 3)) > 0;)
+        steps.emplace_back(reinterpret_cast<char*>(buf), n);
+    EXPECT_EQ(steps, (std::vector<std::string>{"ABA", "BAB", "A"}));
     EXPECT_TRUE(d.IsFinished());
+    EXPECT_TRUE(d.SawEndCode());
     EXPECT_FALSE(d.IsCorrupt());
+    EXPECT_FALSE(d.HasPending());
     EXPECT_EQ(d.GetOutputCount(), 7u);
     EXPECT_EQ(d.GetNextCode(), 261);
+    EXPECT_EQ(d.Decode(buf, 3), 0u) << "nothing after END";
     // The padding after END reads as zero codes, then the dry input gives END.
     unsigned short code = 0;
     for (int i = 0; i < 4 && code == 0; ++i)
         code = d.InputCode();
     EXPECT_EQ(code, JUnarc::kEnd);
-    unsigned char buf[JUnarc::kDecodeBufferSize];
-    EXPECT_EQ(d.DecodeString(buf, 'Q'), nullptr) << "only the decoder's own buffer";
+    unsigned char other[JUnarc::kDecodeBufferSize];
+    EXPECT_EQ(d.DecodeString(other, 'Q'), nullptr) << "only the decoder's own buffer";
 }
 
-TEST(Lzw, DemandDrivenReading) {
-    const std::string text = Letters(600);
+TEST(Lzw, DecodingRunsAChunkAheadOfTheReader) {
+    const std::string text = Letters(3 * JUnarcBuf::kChunkBytes / 2);
     const std::string container = Container(0x40, testutil::LiteralLzw(text));
     JBufInfo block{container.data(), container.size()};
     JUnarcBuf buf(&block, 1, 32, true, nullptr);
     EXPECT_EQ(buf.GetLength(), container.size());
     EXPECT_EQ(buf.GetInputOffset(), 36u);  // header skipped, expected length read
-    char out[600];
-    ASSERT_EQ(buf.Read(out, 10), 10);
-    EXPECT_EQ(std::string(out, 10), text.substr(0, 10));
-    // Decoding stopped at the first code boundary with more than 10 bytes buffered: one
-    // more literal is waiting, and a read of exactly that much decodes nothing.
-    const unsigned long consumed = buf.GetInputOffset();
-    EXPECT_LT(consumed, 36u + 20u);
-    ASSERT_EQ(buf.Read(out, 1), 1);
-    EXPECT_EQ(out[0], text[10]);
-    EXPECT_EQ(buf.GetInputOffset(), consumed);
+    const char *begin, *end;
+    ASSERT_TRUE(buf.NextWindow(begin, end));
+    ASSERT_EQ(static_cast<std::size_t>(end - begin), JUnarcBuf::kChunkBytes);
+    EXPECT_EQ(std::string(begin, end), text.substr(0, JUnarcBuf::kChunkBytes));
+    // Only the codes of the first chunk were taken from the input.
+    EXPECT_LT(buf.GetInputOffset(), container.size() * 3 / 4);
     EXPECT_FALSE(buf.Terminated());
-    // Asking for more than remains returns what remained and finishes the decoder.
-    EXPECT_EQ(buf.Read(out, 600), 600 - 11);
-    EXPECT_EQ(std::string(out, 589), text.substr(11));
+    ASSERT_TRUE(buf.NextWindow(begin, end));
+    EXPECT_EQ(std::string(begin, end), text.substr(JUnarcBuf::kChunkBytes));
     EXPECT_TRUE(buf.Terminated());
-    EXPECT_EQ(buf.Read(out, 5), 0);
+    EXPECT_FALSE(buf.NextWindow(begin, end));
+    EXPECT_EQ(buf.CheckEnd(), JUnarcBuf::EndCheck::kClean);
 }
 
 TEST(Lzw, TruncatedStreamIsAShortReadNotCorruption) {
@@ -296,16 +298,19 @@ TEST(Lzw, ExpectedLengthStopsDecodingAndDrivesProgress) {
             want.push_back(s);
         EXPECT_EQ(ind.calls, want) << "expected length " << expected;
     }
-    // Once the output exceeds a non-zero expected length nothing more is decoded.
+    // Once the output exceeds a non-zero expected length nothing more is decoded: the
+    // stream stops at the first code past it, however it is read.
     const std::string container = Container(0x40, testutil::LiteralLzw(text), 5);
     JBufInfo block{container.data(), container.size()};
-    DictInputBuf in(&block, 1, nullptr);
-    char out[250];
-    EXPECT_EQ(in.Read(out, 3), 3);    // decodes 4 bytes: not beyond 5 yet
-    EXPECT_EQ(in.Read(out, 10), 10);  // so this read still decodes
-    EXPECT_FALSE(in.Failed());
-    EXPECT_LT(in.Read(out, 100), 100);  // beyond 5 now: nothing more is decoded
-    EXPECT_TRUE(in.Failed());
+    for (short first : {1, 3, 6, 100}) {
+        DictInputBuf in(&block, 1, nullptr);
+        char out[250];
+        const short got = in.Read(out, first);
+        const short rest = got == first ? in.Read(out + first, 100) : 0;
+        EXPECT_EQ(got + rest, 6) << "first read of " << first;
+        EXPECT_EQ(std::string(out, 6), text.substr(0, 6));
+        EXPECT_TRUE(in.Failed());
+    }
 }
 
 TEST(DictInputBuf, StreamSizeIsLimited) {

@@ -247,3 +247,51 @@ TEST(JConvTest, AFailingStreamKeepsItsBadState) {
 }
 
 }  // namespace
+
+TEST(JConvTest, BufferedWritingGivesTheSameBytesAfterFlush) {
+    // Every kind of write, in every output encoding, longer than the writer's buffer;
+    // then a stream with flags of its own, whose numbers the stream must spell.
+    std::string text;
+    for (int i = 0; i < 70000; ++i)
+        text += static_cast<char>(1 + (i * 13) % 255);
+    auto writeAll = [&](JConv& conv) {
+        conv.Write(text.c_str());
+        conv.Write('x');
+        conv.Write(static_cast<unsigned char>(0xE0));
+        conv.Write(4294967295ul);
+        conv.Write(-7l);
+        conv.Write(static_cast<unsigned short>(65535));
+        conv.Write(static_cast<short>(-32768));
+        conv.Write(2.0 / 3.0);
+        conv.NewLine();
+        conv.Write("");
+        conv.Write("\xE0");
+    };
+    for (int to = 0; to < JConv::TypeCount; ++to) {
+        for (bool hex : {false, true}) {
+            std::ostringstream direct, buffered;
+            if (hex) {
+                direct << std::hex;
+                buffered << std::hex;
+            }
+            JConv plain(JConv::WinCyr, static_cast<JConv::Type>(to));
+            plain.Out = &direct;
+            writeAll(plain);
+            JConv conv(JConv::WinCyr, static_cast<JConv::Type>(to));
+            conv.Out = &buffered;
+            conv.SetBuffered(true);
+            writeAll(conv);
+            EXPECT_LT(buffered.str().size(), direct.str().size()) << "the rest is still held";
+            EXPECT_TRUE(conv.Flush());
+            EXPECT_EQ(buffered.str(), direct.str()) << "to " << to << (hex ? " hex" : "");
+        }
+    }
+    // A stream that fails shows it at the flush.
+    std::ostringstream failing;
+    failing.setstate(std::ios::badbit);
+    JConv conv(JConv::WinCyr, JConv::UTF8);
+    conv.Out = &failing;
+    conv.SetBuffered(true);
+    conv.Write("abc");
+    EXPECT_FALSE(conv.Flush());
+}

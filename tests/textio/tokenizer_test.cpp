@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "test_files.h"
+#include "textio/source_reader.h"
 #include "textutil/cp1251.h"
 
 namespace {
@@ -302,3 +304,58 @@ TEST(TokenizerTest, BinaryInputNeverOverruns) {
 }
 
 }  // namespace
+
+namespace {
+
+// A UTF-8 text past the reader's 64 KiB block with every kind of character at every
+// offset: Cyrillic and ASCII runs, a CR LF, a two-byte character code page 1251 lacks
+// (ğ), a three-byte one it has (€) and one it lacks (✓), a stray continuation byte,
+// a lead byte without its continuation, and the end mark inside a run near the end.
+std::string MixedUtf8() {
+    const char* pieces[] = {"дума", " ", "word", "\r\n", "ğ", "€", "✓", "\x80", "\xC3(", "12"};
+    std::string text = "\xEF\xBB\xBF";
+    for (int i = 0; text.size() < 70000; ++i)
+        text += pieces[(i * 7 + i / 10) % 10];
+    return text +
+           "ab\x1A"
+           "cd";
+}
+
+}  // namespace
+
+TEST(TokenizerTest, Utf8ReadsAsItsCodePage1251Text) {
+    // The same tokens as the text converted whole and read as code page 1251 (where the
+    // carriage return and the end mark keep their meaning).
+    ScratchDir dir;
+    const std::string text = MixedUtf8();
+    JConv utf8(JConv::UTF8, JConv::WinCyr);
+    JConv plain(JConv::WinCyr, JConv::WinCyr);
+    std::size_t unmappable = 0;
+    const std::string converted = tolkara::Utf8ToCp1251(text.substr(3), '?', &unmappable);
+    const Tokens got = ReadAll(dir.Write("u.txt", text), &utf8);
+    EXPECT_EQ(got, ReadAll(dir.Write("w.txt", converted), &plain));
+    EXPECT_GT(got.size(), 20000u);
+    Tokenizer tokenizer(dir.Path("u.txt").c_str(), &utf8);
+    for (const Token* t = tokenizer.GetFirstToken(); t->Type != Token::EndOfInput;)
+        t = tokenizer.GetNextToken(*t);
+    // Characters before the end mark that became '?'.
+    const std::string beforeEnd = converted.substr(0, converted.find('\x1A'));
+    std::size_t marks = 0;
+    for (char c : beforeEnd)
+        marks += c == '?';
+    EXPECT_EQ(tokenizer.GetUnmappableCount(), marks);
+}
+
+TEST(SourceReaderTest, Utf8ReadsAsItsCodePage1251Text) {
+    const std::string text = MixedUtf8();
+    std::size_t unmappable = 0;
+    const std::string want = tolkara::Utf8ToCp1251(text.substr(3), '?', &unmappable);
+    std::istringstream in(text);
+    tolkara::SourceReader reader(in, JConv::UTF8);
+    std::string got;
+    for (int c; (c = reader.Next()) >= 0;)
+        got += static_cast<char>(c);
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(reader.UnmappableCount(), unmappable);
+    EXPECT_EQ(reader.Position(), static_cast<std::int64_t>(text.size()));
+}
