@@ -232,6 +232,13 @@ TEST(JConvTest, PunctuationTheDosLayoutsLackIsWrittenAsAQuestionMarkAndCounted) 
             conv.Write(b);
         EXPECT_EQ(out.str(), c.want);
         EXPECT_EQ(conv.LostCount(), 2 * c.lost);
+        // Buffered, as the analyses write: the same bytes after the flush, counted alike.
+        out.str("");
+        conv.SetBuffered(true);
+        conv.Write(c.text.c_str());
+        EXPECT_TRUE(conv.Flush());
+        EXPECT_EQ(out.str(), c.want) << c.from << " to " << c.to << ", buffered";
+        EXPECT_EQ(conv.LostCount(), 3 * c.lost);
     }
 }
 
