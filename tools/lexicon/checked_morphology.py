@@ -17,11 +17,16 @@ import descriptions as D
 
 
 class CheckedLemma:
-    __slots__ = ("head", "pos", "hom", "wcode", "aspect", "forms", "conj", "where")
+    __slots__ = ("head", "pos", "hom", "wcode", "aspect", "parts", "flags", "forms", "conj", "where")
 
-    def __init__(self, head, pos, hom, wcode, aspect, forms, conj, where):
+    def __init__(self, head, pos, hom, wcode, aspect, parts, flags, forms, conj, where):
         self.head, self.pos, self.hom, self.wcode = head, pos, hom, wcode
-        self.aspect, self.forms, self.conj, self.where = aspect, forms, conj, where
+        self.aspect, self.parts, self.flags = aspect, parts, flags
+        self.forms, self.conj, self.where = forms, conj, where
+
+    def of(self, code):
+        """The spellings of one form code."""
+        return [t for t, c, _ in self.forms if c == code]
 
 
 def load(folder):
@@ -53,7 +58,7 @@ def load(folder):
             except CP.ParadigmError as e:
                 raise T.TableError("%s: %s" % (where, e))
             lemmas.append(CheckedLemma(head, pos, hom, wcode, aspect if pos == "Г" else None,
-                                       forms, conj, where))
+                                       parts, flags, forms, conj, where))
     homs = {}
     for lem in lemmas:
         homs.setdefault((lem.head, lem.pos), []).append(lem.hom)

@@ -22,7 +22,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-import checked_paradigms as CP  # noqa: E402
+import checked_morphology as M  # noqa: E402
 import checked_tables as T  # noqa: E402
 import stress as S  # noqa: E402
 from stress_assign import stress_of  # noqa: E402
@@ -30,36 +30,6 @@ from stress_assign import stress_of  # noqa: E402
 HUSHING = ("ж", "ч", "ш")
 PERSON_SUFFIXES = ("джия", "чия")
 IMPERFECTIVE_ONLY = ("Гпд", "Гдееп")
-
-
-class Row:
-    """A morphology row and what its paradigm spells out."""
-
-    def __init__(self, where, head, pos, hom, wcode, aspect, parts, flags, forms, conj):
-        self.where, self.head, self.pos, self.hom = where, head, pos, hom
-        self.wcode, self.aspect, self.parts, self.flags = wcode, aspect, parts, flags
-        self.forms, self.conj = forms, conj
-
-    def of(self, code):
-        return [t for t, c, _ in self.forms if c == code]
-
-
-def read_morphology(folder):
-    rows = []
-    for path in T.checked_files(folder, "morphology-"):
-        name = os.path.basename(path)
-        if name.startswith("morphology-removed"):
-            continue
-        for n, cols in T.read_rows(path, 6):
-            head, pos, hom, wcode, aspect, para = cols[:6]
-            where = "%s:%d" % (name, n)
-            try:
-                parts, flags = CP.parse_parts(para)
-                forms, conj = CP.build(head, wcode, aspect, parts, flags)
-            except CP.ParadigmError as e:
-                raise T.TableError("%s: %s" % (where, e))
-            rows.append(Row(where, head, pos, hom, wcode, aspect, parts, flags, forms, conj))
-    return rows
 
 
 class StressedLemma:
@@ -144,7 +114,7 @@ def review(folder):
     """[(file:line, reason)] of the checked tables in `folder`, in file and line order."""
     stress = S.load_checked(T.checked_files(folder, "stress-"))
     found = []
-    for row in read_morphology(folder):
+    for row in M.load(folder)[0]:
         checked = stress.get((row.head, row.pos, row.hom))
         reasons = (imperfect_faults(row, checked) + imperative_faults(row, checked) + aorist_faults(row)
                    + person_faults(row) + aspect_faults(row))
