@@ -24,9 +24,9 @@ def lemma_pos(marked):
 class PatternTest(unittest.TestCase):
     # (pattern, stressed headword, form code, expected stressed form)
     CASES = [
-        ("plural-end", "се́ло", "Снсмн", "села́"),
-        ("plural-end", "се́ло", "Снсмч", "села́та"),
-        ("plural-end", "се́ло", "Снсеч", "се́лото"),
+        ("plural-end", "село́", "Снсмн", "села́"),
+        ("plural-end", "село́", "Снсмч", "села́та"),
+        ("plural-end", "село́", "Снсеч", "село́то"), ("plural-end", "де́ло", "Снсеч", "де́лото"),
         ("plural-end", "и́ме", "Снсмн", "имена́"),
         ("plural-end", "и́ме", "Снсмч", "имена́та"),
         ("plural-end", "кра́к", "Снммн", "крака́"),
