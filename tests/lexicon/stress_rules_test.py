@@ -10,6 +10,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import stress as S  # noqa: E402
 import stress_assign as A  # noqa: E402
+import build_lexicon as B  # noqa: E402
 
 
 def stressed(word, pos):
@@ -255,6 +256,13 @@ class CheckedTableTest(unittest.TestCase):
             with self.assertRaisesRegex(ValueError, r"stress-b\.tsv:2: .*twice \(also at stress-a\.tsv:2\)"):
                 S.load_checked(paths)
 
+
+
+class CheckedLemmaClassTest(unittest.TestCase):
+    def test_checked_names_stay_in_the_class_the_guess_learns_names_from(self):
+        for head, wcode in (("Хари", "С_м"), ("Мери", "С_ж"), ("Чикаго", "С_с")):
+            self.assertEqual(B.inflection_class(wcode, head), "proper", head)
+        self.assertEqual(B.inflection_class("Снж", "жена"), "noun_f_a")
 
 if __name__ == "__main__":
     unittest.main()

@@ -62,7 +62,9 @@ def inflection_class(wcode, head):
         return "verb" + wcode[1]
     if wcode in ("П", "Чр"):
         return "adj"
-    if wcode.startswith("С") and not wcode.startswith("С_"):
+    if wcode.startswith("С_"):
+        return "proper"  # checked names keep teaching the stress guess for unchecked ones
+    if wcode.startswith("С"):
         g, last = wcode[2], head[-1]
         if g == "с":
             return "noun_n"
