@@ -140,7 +140,7 @@ def noun(head, wcode, parts, flags):
                 count = [] if "лице" in flags or "ед" in flags else \
                     [s for s, c, _ in out if c == "Снмеч"]
             out += [(c, "Снмб", None) for c in count]
-        out += [(v, "Сн%sз" % g, None) for v in parts.get("з", [])]
+    out += [(v, "С_з" if proper else "Сн%sз" % g, None) for v in parts.get("з", [])]
     return out
 
 

@@ -70,9 +70,10 @@ for g, gs, gl in GENDERS:
     if g == "м":
         _f(p + "б", "бройна форма", "бройна форма (след числително)")
     _f(p + "з", "звателна форма", "звателна форма")
-# proper nouns: "С_" + number
+# proper nouns: "С_" + number, and the vocative of given names
 _f("С_е", "ед.ч.", "единствено число")
 _f("С_м", "мн.ч.", "множествено число")
+_f("С_з", "звателна форма", "звателна форма")
 
 # agreement forms shared by adjectives, participles, pronouns and numerals
 AGREE = [
