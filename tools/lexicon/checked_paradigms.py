@@ -99,6 +99,13 @@ def _yat_plural(stem_form, conj, imperfect=False):
     return stem_form
 
 
+def _soft_article(head, flags):
+    """Agent nouns in -тел (зрителя, двигателя) and persons in -ар/-яр (секретаря,
+    другаря) take the soft article; хотел, пазар, календар keep the hard one."""
+    return head.endswith(("ател", "ител", "ятел")) or \
+        (head.endswith(("ар", "яр")) and "лице" in flags)
+
+
 def noun(head, wcode, parts, flags):
     g = wcode[2]
     proper = wcode[1] == "_"
@@ -111,7 +118,8 @@ def noun(head, wcode, parts, flags):
     last = head[-1]
     if not proper:
         if g == "м" and last in CONS:
-            short = _one(parts, "ч", [head[:-1] + "я" if last == "й" else head + "а"])
+            short = _one(parts, "ч", [head[:-1] + "я" if last == "й" else
+                                      head + "я" if _soft_article(head, flags) else head + "а"])
             for s in short:
                 out.append((s, "Снмеч", None))
             for s in short:

@@ -109,6 +109,18 @@ class Paradigms(unittest.TestCase):
         self.assertEqual((s["Псн"], s["Пмк"]), (["синьо"], ["синия"]))
         self.assertEqual(paradigm("добре", "Н", None, "ср")["Нср"], ["по-добре"])
 
+    def test_the_short_article_of_agent_nouns(self):
+        # (headword, paradigm column, short article, full article)
+        for head, cols, short, full in (
+                ("зрител", "мн=зрители лице", "зрителя", "зрителят"),
+                ("двигател", "мн=двигатели", "двигателя", "двигателят"),
+                ("секретар", "мн=секретари лице", "секретаря", "секретарят"),
+                ("хотел", "мн=хотели", "хотела", "хотелът"),
+                ("пазар", "мн=пазари", "пазара", "пазарът"),
+                ("овчар", "мн=овчари ч=овчаря лице", "овчаря", "овчарят")):
+            n = paradigm(head, "Снм", None, cols)
+            self.assertEqual((n["Снмеч"], n["Снмеп"]), ([short], [full]), head)
+
 
 class Lem:
     def __init__(self, head, wcode, forms, checked=False, aspect=None):
