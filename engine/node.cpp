@@ -9,14 +9,6 @@
 
 // ---- Node ------------------------------------------------------------------
 
-void* Node::operator new(std::size_t size) {
-    return tolkara::node_pool::Allocate(size);
-}
-
-void Node::operator delete(void* p, std::size_t size) {
-    tolkara::node_pool::Release(p, size);
-}
-
 void Node::DeleteChain(Node* node) {
     if (!node)
         return;
@@ -331,9 +323,14 @@ void ChainNode::SetSubNode(Node* node, RecurseInfo*) {
 }
 
 void ChainNode::SetLetters(const char* letters) {
-    std::size_t length = letters ? std::strlen(letters) : 0;
+    SetLetters(letters, letters ? std::strlen(letters) : 0);
+}
+
+void ChainNode::SetLetters(const char* letters, std::size_t length) {
     if (length > kMaxLetters)
         length = kMaxLetters;
+    if (const void* zero = length ? std::memchr(letters, 0, length) : nullptr)
+        length = static_cast<std::size_t>(static_cast<const char*>(zero) - letters);
     // The letters hold no zero byte before their end, so the size of a copy is always
     // its length plus one, which is what ReleaseLetters gives back.
     char* copy = static_cast<char*>(tolkara::node_pool::Allocate(length + 1));
