@@ -329,14 +329,16 @@ void ChainNode::SetLetters(const char* letters) {
 void ChainNode::SetLetters(const char* letters, std::size_t length) {
     if (length > kMaxLetters)
         length = kMaxLetters;
-    if (const void* zero = length ? std::memchr(letters, 0, length) : nullptr)
-        length = static_cast<std::size_t>(static_cast<const char*>(zero) - letters);
+    // Chains are a few letters long: plain loops beat the library calls here.
+    std::size_t kept = 0;
+    while (kept < length && letters[kept] != 0)
+        ++kept;
     // The letters hold no zero byte before their end, so the size of a copy is always
     // its length plus one, which is what ReleaseLetters gives back.
-    char* copy = static_cast<char*>(tolkara::node_pool::Allocate(length + 1));
-    if (length)
-        std::memcpy(copy, letters, length);
-    copy[length] = 0;
+    char* copy = static_cast<char*>(tolkara::node_pool::Allocate(kept + 1));
+    for (std::size_t i = 0; i < kept; ++i)
+        copy[i] = letters[i];
+    copy[kept] = 0;
     ReleaseLetters(letters_);
     letters_ = copy;
     TreeChanged();

@@ -1,5 +1,4 @@
 // Packing the child lists of the loaded trees (engine/search_index.h) in one walk.
-#include <algorithm>
 #include <vector>
 
 #include "engine/recurse_info.h"
@@ -17,7 +16,8 @@ struct NodeLinks {
     Node* next = nullptr;
 };
 
-NodeLinks LinksOf(Node* node, RecurseInfo* flat) {
+// Inlined: it runs once per node of a million-lemma tree.
+[[gnu::always_inline]] inline NodeLinks LinksOf(Node* node, RecurseInfo* flat) {
     NodeLinks links;
     links.type = node->GetType();
     switch (links.type) {
@@ -98,7 +98,7 @@ class Packer {
     }
 
   private:
-    // Parents in pre-order (the order of a sibling-by-sibling walk).
+    // Depth first: the lists of a subtree lie close together (the last child's first).
     void Drain() {
         while (!pending_.empty()) {
             const Parent parent = pending_.back();
@@ -117,8 +117,7 @@ class Packer {
 
     // One visit per node of the list: its entry, and its own list queued. Returns the
     // length of the list.
-    std::size_t Visit(Node* first) {
-        const std::size_t queued = pending_.size();
+    [[gnu::always_inline]] std::size_t Visit(Node* first) {
         std::size_t count = 0;
         for (Node* child = first; child; ++count) {
             const NodeLinks links = LinksOf(child, &flat_);
@@ -132,8 +131,6 @@ class Packer {
         }
         first_.push_back(0);
         nodes_.push_back(nullptr);
-        // The first child's list comes first.
-        std::reverse(pending_.begin() + static_cast<std::ptrdiff_t>(queued), pending_.end());
         return count;
     }
 
