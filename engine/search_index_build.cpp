@@ -87,7 +87,7 @@ class Packer {
         const NodeLinks links = LinksOf(node, &flat_);
         SetSearchIndex(node, links.type, kNoSearchIndex);
         if (links.sub)
-            pending_.push_back(Parent{node, links.type, links.sub});
+            Queue(Parent{node, links.type, links.sub});
         Drain();
     }
     // Packs the list of `first` and its siblings whatever its length, and every list
@@ -100,9 +100,8 @@ class Packer {
   private:
     // Depth first: the lists of a subtree lie close together (the last child's first).
     void Drain() {
-        while (!pending_.empty()) {
-            const Parent parent = pending_.back();
-            pending_.pop_back();
+        while (queued_ != 0) {
+            const Parent parent = pending_[--queued_];
             const std::size_t start = Entries();
             if (Visit(parent.first) > 1) {
                 SetSearchIndex(parent.node, parent.type, static_cast<unsigned int>(start));
@@ -124,7 +123,7 @@ class Packer {
             first_.push_back(links.letter);
             nodes_.push_back(child);
             if (links.sub)
-                pending_.push_back(Parent{child, links.type, links.sub});
+                Queue(Parent{child, links.type, links.sub});
             else
                 SetSearchIndex(child, links.type, kNoSearchIndex);
             child = links.next;
@@ -136,7 +135,15 @@ class Packer {
 
     std::vector<unsigned char>& first_;
     std::vector<const Node*>& nodes_;
+    // A stack of parents in a vector that never shrinks, so that a push is a store.
+    void Queue(const Parent& parent) {
+        if (queued_ == pending_.size())
+            pending_.resize(pending_.size() * 2 + 64);
+        pending_[queued_++] = parent;
+    }
+
     std::vector<Parent> pending_;
+    std::size_t queued_ = 0;
     RecurseInfo flat_{false};
 };
 
