@@ -1,4 +1,5 @@
 // Packing the child lists of the loaded trees (engine/search_index.h) in one walk.
+#include <algorithm>
 #include <vector>
 
 #include "engine/recurse_info.h"
@@ -98,7 +99,7 @@ class Packer {
     }
 
   private:
-    // Depth first: the lists of a subtree lie close together (the last child's first).
+    // Parents in pre-order (the order of a sibling-by-sibling walk).
     void Drain() {
         while (queued_ != 0) {
             const Parent parent = pending_[--queued_];
@@ -117,6 +118,7 @@ class Packer {
     // One visit per node of the list: its entry, and its own list queued. Returns the
     // length of the list.
     [[gnu::always_inline]] std::size_t Visit(Node* first) {
+        const std::size_t queued = queued_;
         std::size_t count = 0;
         for (Node* child = first; child; ++count) {
             const NodeLinks links = LinksOf(child, &flat_);
@@ -130,6 +132,10 @@ class Packer {
         }
         first_.push_back(0);
         nodes_.push_back(nullptr);
+        // The first child's list comes next: the walk then goes through the nodes in
+        // the order they were read and allocated, which the memory system predicts.
+        std::reverse(pending_.begin() + static_cast<std::ptrdiff_t>(queued),
+                     pending_.begin() + static_cast<std::ptrdiff_t>(queued_));
         return count;
     }
 
