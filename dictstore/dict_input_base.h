@@ -58,6 +58,13 @@ class DictInputBase {
     }
     // uint32, little-endian.
     unsigned long ReadLong();
+    // The next n bytes in place when the window holds them all (null otherwise), for a
+    // reader that parses a record straight from the window; Consume(k) then takes the k
+    // bytes it used (k <= n).
+    const unsigned char* Peek(long n) const {
+        return n <= end_ - next_ ? reinterpret_cast<const unsigned char*>(next_) : nullptr;
+    }
+    void Consume(long n) { next_ += n; }
 
     bool Failed() const { return status_ != Status::kGood; }
     Status GetStatus() const { return status_; }

@@ -1,6 +1,7 @@
 #include "dictstore/junarc.h"
 
 #include <climits>
+#include <cstdint>
 
 #include "textutil/indicator.h"
 
@@ -36,26 +37,26 @@ JUnarc::~JUnarc() {
 bool JUnarc::TakeRawByte(unsigned char& c) {
     if (!HaveInput())
         return false;
-    c = *in_++;
+    c = *st_.in++;
     return true;
 }
 
 unsigned short JUnarc::InputCode() {
     // At least 25 bits are buffered before a code is taken, so a stream ends with END
     // and a few bytes of zero padding.
-    while (bitCount_ <= 24) {
+    while (st_.bitCount <= 24) {
         unsigned char c;
         if (!TakeRawByte(c)) {
             inputEnded_ = true;
             return kEnd;
         }
-        bitBuffer_ |= (static_cast<unsigned long>(c) << (24 - bitCount_)) & 0xFFFFFFFFUL;
-        bitCount_ += 8;
+        st_.bitBuffer |= (static_cast<unsigned long>(c) << (24 - st_.bitCount)) & 0xFFFFFFFFUL;
+        st_.bitCount += 8;
     }
     const unsigned short code =
-        static_cast<unsigned short>((bitBuffer_ & 0xFFFFFFFFUL) >> (32 - codeWidth_));
-    bitBuffer_ = (bitBuffer_ << codeWidth_) & 0xFFFFFFFFUL;
-    bitCount_ -= codeWidth_;
+        static_cast<unsigned short>((st_.bitBuffer & 0xFFFFFFFFUL) >> (32 - st_.codeWidth));
+    st_.bitBuffer = (st_.bitBuffer << st_.codeWidth) & 0xFFFFFFFFUL;
+    st_.bitCount -= st_.codeWidth;
     return code;
 }
 
@@ -65,7 +66,7 @@ unsigned char* JUnarc::DecodeString(unsigned char* dest, unsigned short code) {
         return nullptr;
     while (code > 255) {
         // Only defined entries can be decoded; CLEAR and END have no string.
-        if (code < kFirstCode || code >= nextCode_ || dest >= end)
+        if (code < kFirstCode || code >= st_.nextCode || dest >= end)
             return nullptr;
         *dest++ = suffix_[code];
         code = prefix_[code];
@@ -77,9 +78,14 @@ unsigned char* JUnarc::DecodeString(unsigned char* dest, unsigned short code) {
 }
 
 void JUnarc::Delivered(std::size_t n) {
-    outputCount_ += n;
+    st_.outputCount += n;
+    if (st_.outputCount >= nextProgress_)
+        ReportProgress();
+}
+
+void JUnarc::ReportProgress() {
     // As many reports as multiples of 100 were passed, each with its own percentage.
-    while (outputCount_ >= nextProgress_) {
+    while (st_.outputCount >= nextProgress_) {
         indicator_->DisplayText("");
         indicator_->DisplayPercent(static_cast<double>(nextProgress_) * 100.0 /
                                    static_cast<double>(expectedLength_));
@@ -105,18 +111,18 @@ void JUnarc::Corrupt() {
 }
 
 void JUnarc::AddEntry(unsigned short code) {
-    if (nextCode_ <= highestCode_) {
-        prefix_[nextCode_] = previousCode_;
-        suffix_[nextCode_] = static_cast<unsigned char>(firstByte_);
-        length_[nextCode_] = static_cast<unsigned short>(LengthOf(previousCode_) + 1);
-        ++nextCode_;
+    if (st_.nextCode <= st_.highestCode) {
+        prefix_[st_.nextCode] = st_.previousCode;
+        suffix_[st_.nextCode] = static_cast<unsigned char>(st_.firstByte);
+        length_[st_.nextCode] = static_cast<unsigned short>(LengthOf(st_.previousCode) + 1);
+        ++st_.nextCode;
         // The width grows one code before the table needs it.
-        if (nextCode_ == highestCode_ && codeWidth_ < kMaxWidth) {
-            ++codeWidth_;
-            highestCode_ = static_cast<unsigned short>((1u << codeWidth_) - 1);
+        if (st_.nextCode == st_.highestCode && st_.codeWidth < kMaxWidth) {
+            ++st_.codeWidth;
+            st_.highestCode = static_cast<unsigned short>((1u << st_.codeWidth) - 1);
         }
     }
-    previousCode_ = code;
+    st_.previousCode = code;
 }
 
 std::size_t JUnarc::Decode(unsigned char* dest, std::size_t room) {
@@ -124,76 +130,148 @@ std::size_t JUnarc::Decode(unsigned char* dest, std::size_t room) {
     unsigned char* const outEnd = dest + room;
     if (pending_)
         out = DeliverPending(out, outEnd);
-    while (out != outEnd && !finished_) {
-        if (expectedLength_ != 0 && outputCount_ > expectedLength_)
+    if (finished_)
+        return static_cast<std::size_t>(out - dest);
+    // The loop works on a copy of the state in locals: the output goes through a byte
+    // pointer, which may alias any member, so members would be reloaded after every byte
+    // written. The members are brought up to date around every call that uses them.
+    State s = st_;
+    std::uint32_t bits = static_cast<std::uint32_t>(s.bitBuffer);
+    const unsigned long expected = expectedLength_;
+    unsigned short* const prefix = prefix_;
+    unsigned char* const suffix = suffix_;
+    unsigned short* const lengths = length_;
+    auto store = [&] {
+        st_ = s;
+        st_.bitBuffer = bits;
+    };
+    auto load = [&] {
+        s = st_;
+        bits = static_cast<std::uint32_t>(s.bitBuffer);
+    };
+    auto nextRun = [&] {
+        store();
+        const bool more = input_->NextRun(st_.in, st_.inEnd);
+        load();
+        return more;
+    };
+    auto delivered = [&](std::size_t n) {
+        s.outputCount += n;
+        if (s.outputCount >= nextProgress_) {
+            st_.outputCount = s.outputCount;
+            ReportProgress();
+        }
+    };
+    while (out != outEnd) {
+        if (expected != 0 && s.outputCount > expected)
             break;
         // Decoding pauses (unfinished) when no raw byte is left beyond the bit buffer.
-        if (!HaveInput())
+        if (s.in == s.inEnd && !nextRun())
             break;
-        const unsigned short code = InputCode();
+        // At least 25 bits are buffered before a code is taken, so a stream ends with END
+        // and a few bytes of zero padding.
+        bool dry = false;
+        while (s.bitCount <= 24) {
+            if (s.in == s.inEnd && !nextRun()) {
+                dry = true;
+                break;
+            }
+            bits |= static_cast<std::uint32_t>(*s.in++) << (24 - s.bitCount);
+            s.bitCount += 8;
+        }
+        if (dry) {
+            inputEnded_ = true;
+            finished_ = true;
+            break;
+        }
+        const unsigned short code = static_cast<unsigned short>(bits >> (32 - s.codeWidth));
+        bits <<= s.codeWidth;
+        s.bitCount -= s.codeWidth;
         if (code == kEnd) {
             finished_ = true;
             break;
         }
-        if (restart_) {
+        if (s.restart) {
             // After the start and after CLEAR the next code must be a literal.
             if (code > 255) {
                 Corrupt();
                 break;
             }
-            restart_ = false;
-            previousCode_ = firstByte_ = code;
+            s.restart = false;
+            s.previousCode = s.firstByte = code;
             *out++ = static_cast<unsigned char>(code);
-            Delivered(1);
+            delivered(1);
             continue;
         }
         if (code == kClear) {
-            restart_ = true;
-            codeWidth_ = 9;
-            nextCode_ = kFirstCode;
-            highestCode_ = 511;
+            s.restart = true;
+            s.codeWidth = 9;
+            s.nextCode = kFirstCode;
+            s.highestCode = 511;
             continue;
         }
         // A string of a defined entry that fits the room left is written in place, from
         // its last byte back; anything else goes through the decode buffer.
-        const bool selfNamed = code >= nextCode_;
-        const unsigned short known = selfNamed ? previousCode_ : code;
-        const std::size_t length = LengthOf(known) + (selfNamed ? 1 : 0);
-        if (code <= nextCode_ && known < nextCode_ && length <= kDecodeBufferSize &&
+        const bool selfNamed = code >= s.nextCode;
+        const unsigned short known = selfNamed ? s.previousCode : code;
+        const std::size_t length = (known < 256 ? 1 : lengths[known]) + (selfNamed ? 1 : 0);
+        if (code <= s.nextCode && known < s.nextCode && length <= kDecodeBufferSize &&
             length <= static_cast<std::size_t>(outEnd - out)) {
             unsigned char* w = out + length;
             if (selfNamed)
-                *--w = static_cast<unsigned char>(firstByte_);
+                *--w = static_cast<unsigned char>(s.firstByte);
             unsigned short c = known;
-            for (; c > 255; c = prefix_[c])
-                *--w = suffix_[c];
+            for (; c > 255; c = prefix[c])
+                *--w = suffix[c];
             *--w = static_cast<unsigned char>(c);
-            firstByte_ = *out;
+            s.firstByte = *out;
             out += length;
-            Delivered(length);
-            AddEntry(code);
+            delivered(length);
+            // The next entry: the previous string and the first byte of this one, while
+            // the table has room (as AddEntry).
+            if (s.nextCode <= s.highestCode) {
+                prefix[s.nextCode] = s.previousCode;
+                suffix[s.nextCode] = static_cast<unsigned char>(s.firstByte);
+                lengths[s.nextCode] = static_cast<unsigned short>(
+                    (s.previousCode < 256 ? 1 : lengths[s.previousCode]) + 1);
+                ++s.nextCode;
+                if (s.nextCode == s.highestCode && s.codeWidth < kMaxWidth) {
+                    ++s.codeWidth;
+                    s.highestCode = static_cast<unsigned short>((1u << s.codeWidth) - 1);
+                }
+            }
+            s.previousCode = code;
             continue;
         }
-        unsigned char* p;
-        if (code >= nextCode_) {
-            // Only the entry being defined by this very code may be named.
-            if (code > nextCode_) {
-                Corrupt();
-                break;
-            }
-            decodeBuffer_[0] = static_cast<unsigned char>(firstByte_);
-            p = DecodeString(decodeBuffer_ + 1, previousCode_);
-        } else {
-            p = DecodeString(decodeBuffer_, code);
-        }
-        if (!p) {
-            Corrupt();
-            break;
-        }
-        firstByte_ = *p;
-        pending_ = static_cast<std::size_t>(p - decodeBuffer_) + 1;
-        out = DeliverPending(out, outEnd);
-        AddEntry(code);
+        store();
+        if (!DecodeThroughBuffer(code, out, outEnd))
+            return static_cast<std::size_t>(out - dest);
+        load();
     }
+    store();
     return static_cast<std::size_t>(out - dest);
+}
+
+bool JUnarc::DecodeThroughBuffer(unsigned short code, unsigned char*& out, unsigned char* outEnd) {
+    unsigned char* p;
+    if (code >= st_.nextCode) {
+        // Only the entry being defined by this very code may be named.
+        if (code > st_.nextCode) {
+            Corrupt();
+            return false;
+        }
+        decodeBuffer_[0] = static_cast<unsigned char>(st_.firstByte);
+        p = DecodeString(decodeBuffer_ + 1, st_.previousCode);
+    } else {
+        p = DecodeString(decodeBuffer_, code);
+    }
+    if (!p) {
+        Corrupt();
+        return false;
+    }
+    st_.firstByte = *p;
+    pending_ = static_cast<std::size_t>(p - decodeBuffer_) + 1;
+    out = DeliverPending(out, outEnd);
+    AddEntry(code);
+    return true;
 }

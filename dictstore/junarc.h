@@ -46,23 +46,27 @@ class JUnarc {
     // The END code itself was read (not assumed because the input ran out).
     bool SawEndCode() const { return finished_ && !corrupt_ && !inputEnded_; }
     // The bits taken from the input but not yet used by a code are all zero.
-    bool RestBitsZero() const { return (bitBuffer_ & 0xFFFFFFFFUL) == 0; }
+    bool RestBitsZero() const { return (st_.bitBuffer & 0xFFFFFFFFUL) == 0; }
     bool IsCorrupt() const { return corrupt_; }
     // Part of a decoded string is still to be delivered.
     bool HasPending() const { return pending_ != 0; }
     // Raw bytes of the current run not yet taken.
-    std::size_t GetRunRemaining() const { return static_cast<std::size_t>(inEnd_ - in_); }
-    unsigned long GetOutputCount() const { return outputCount_; }
+    std::size_t GetRunRemaining() const { return static_cast<std::size_t>(st_.inEnd - st_.in); }
+    unsigned long GetOutputCount() const { return st_.outputCount; }
     unsigned long GetExpectedLength() const { return expectedLength_; }
-    unsigned short GetCodeWidth() const { return codeWidth_; }
-    unsigned short GetNextCode() const { return nextCode_; }
+    unsigned short GetCodeWidth() const { return st_.codeWidth; }
+    unsigned short GetNextCode() const { return st_.nextCode; }
 
   private:
     // Input left: bytes in the current run or a further run (not the bit buffer).
-    bool HaveInput() { return in_ != inEnd_ || input_->NextRun(in_, inEnd_); }
+    bool HaveInput() { return st_.in != st_.inEnd || input_->NextRun(st_.in, st_.inEnd); }
     // Copies what fits of the pending string to out; returns the new end of out.
     unsigned char* DeliverPending(unsigned char* out, unsigned char* outEnd);
     void Delivered(std::size_t n);
+    void ReportProgress();
+    // A string that does not fit the room left (or names the entry being defined): decoded
+    // into the decode buffer and delivered from there. False when the input is corrupt.
+    bool DecodeThroughBuffer(unsigned short code, unsigned char*& out, unsigned char* outEnd);
     std::size_t LengthOf(unsigned short code) const { return code < 256 ? 1 : length_[code]; }
     void Corrupt();
     // Defines the next entry (the previous string and the first byte of this one) while
@@ -71,8 +75,6 @@ class JUnarc {
 
     JArcInput* input_;
     Indicator* indicator_;
-    const unsigned char* in_ = nullptr;
-    const unsigned char* inEnd_ = nullptr;
     unsigned short* prefix_;
     unsigned char* suffix_;
     unsigned short* length_;  // of each entry's string, so it can be written in place
@@ -80,15 +82,21 @@ class JUnarc {
     // The undelivered rest of the last string: decodeBuffer_[0, pending_), delivered
     // from the top down.
     std::size_t pending_ = 0;
-    unsigned short codeWidth_ = 9;
-    unsigned short nextCode_ = kFirstCode;
-    unsigned short previousCode_ = 0;
-    unsigned short firstByte_ = 0;
-    unsigned short highestCode_ = 511;
-    bool restart_ = true;
-    unsigned long bitCount_ = 0;
-    unsigned long bitBuffer_ = 0;  // left-aligned in the low 32 bits
-    unsigned long outputCount_ = 0;
+    // The state the decoding loop works on; Decode keeps a copy of it in locals.
+    struct State {
+        const unsigned char* in = nullptr;
+        const unsigned char* inEnd = nullptr;
+        unsigned short codeWidth = 9;
+        unsigned short nextCode = kFirstCode;
+        unsigned short previousCode = 0;
+        unsigned short firstByte = 0;
+        unsigned short highestCode = 511;
+        bool restart = true;
+        unsigned long bitCount = 0;
+        unsigned long bitBuffer = 0;  // left-aligned in the low 32 bits
+        unsigned long outputCount = 0;
+    };
+    State st_;
     unsigned long expectedLength_ = 0;
     // Progress is shown at every 100th byte of output when the length is known.
     unsigned long nextProgress_;

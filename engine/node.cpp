@@ -9,14 +9,6 @@
 
 // ---- Node ------------------------------------------------------------------
 
-void* Node::operator new(std::size_t size) {
-    return tolkara::node_pool::Allocate(size);
-}
-
-void Node::operator delete(void* p, std::size_t size) {
-    tolkara::node_pool::Release(p, size);
-}
-
 void Node::DeleteChain(Node* node) {
     if (!node)
         return;
@@ -331,15 +323,22 @@ void ChainNode::SetSubNode(Node* node, RecurseInfo*) {
 }
 
 void ChainNode::SetLetters(const char* letters) {
-    std::size_t length = letters ? std::strlen(letters) : 0;
+    SetLetters(letters, letters ? std::strlen(letters) : 0);
+}
+
+void ChainNode::SetLetters(const char* letters, std::size_t length) {
     if (length > kMaxLetters)
         length = kMaxLetters;
+    // Chains are a few letters long: plain loops beat the library calls here.
+    std::size_t kept = 0;
+    while (kept < length && letters[kept] != 0)
+        ++kept;
     // The letters hold no zero byte before their end, so the size of a copy is always
     // its length plus one, which is what ReleaseLetters gives back.
-    char* copy = static_cast<char*>(tolkara::node_pool::Allocate(length + 1));
-    if (length)
-        std::memcpy(copy, letters, length);
-    copy[length] = 0;
+    char* copy = static_cast<char*>(tolkara::node_pool::Allocate(kept + 1));
+    for (std::size_t i = 0; i < kept; ++i)
+        copy[i] = letters[i];
+    copy[kept] = 0;
     ReleaseLetters(letters_);
     letters_ = copy;
     TreeChanged();

@@ -13,6 +13,7 @@
 // wide top level) are safe.
 #include <cstddef>
 
+#include "engine/node_pool.h"
 #include "engine/search_index.h"
 
 class DictInputBase;
@@ -45,8 +46,8 @@ class Node {
 
     // Nodes come from the node pool (engine/node_pool.h): a loaded dictionary is a few
     // large blocks rather than millions of separate allocations.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* p, std::size_t size);
+    static void* operator new(std::size_t size) { return tolkara::node_pool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) { tolkara::node_pool::Release(p, size); }
 
     // Changes whenever any child list, sibling chain or letter changes or a node is
     // deleted: the dictionary's search index is trusted only while it is unchanged.
@@ -130,6 +131,10 @@ class NodeWithSub : public Node {
 
     unsigned int GetSearchIndex() const { return searchIndex_; }
     void SetSearchIndex(unsigned int index) { searchIndex_ = index; }
+    // The first child itself, for the tree's own readers and indexers (no virtual call).
+    Node* DirectSub() const { return sub_; }
+    // Links the first child when there is none yet; false otherwise.
+    bool LinkFirstSub(Node* node) { return !sub_ && (sub_ = node) != nullptr; }
 
   protected:
     void ReleaseLinks(Node*& sub, Node*& next) override;
@@ -146,6 +151,10 @@ class NodeWithNext : public Node {
     Node* AddNextNode(Node* node, RecurseInfo* info) override;
     void SetNextNode(Node* node, RecurseInfo* info) override;
     void ReadData(DictInputBase& in) override;
+    // The next sibling itself, for the tree's own readers and indexers (no virtual call).
+    Node* DirectNext() const { return next_; }
+    // Links the next sibling when there is none yet; false otherwise.
+    bool LinkNext(Node* node) { return !next_ && (next_ = node) != nullptr; }
 
   protected:
     void ReleaseLinks(Node*& sub, Node*& next) override;
@@ -180,6 +189,8 @@ class LetterNode : public NodeWithNext {
     }
     unsigned int GetSearchIndex() const { return searchIndex_; }
     void SetSearchIndex(unsigned int index) { searchIndex_ = index; }
+    Node* DirectSub() const { return sub_; }
+    bool LinkFirstSub(Node* node) { return !sub_ && (sub_ = node) != nullptr; }
 
   protected:
     bool SearchSelf(SearchStruct& search, RecurseInfo* info, bool& stop) const override;
@@ -300,8 +311,12 @@ class ChainNode : public NodeWithNext {
     const char* GetLetters() const { return letters_; }
     // Replaces the letters by a copy (at most 255 letters are kept).
     void SetLetters(const char* letters);
+    // The same for `length` letters, cut short at a zero byte among them.
+    void SetLetters(const char* letters, std::size_t length);
     unsigned int GetSearchIndex() const { return searchIndex_; }
     void SetSearchIndex(unsigned int index) { searchIndex_ = index; }
+    Node* DirectSub() const { return sub_; }
+    bool LinkFirstSub(Node* node) { return !sub_ && (sub_ = node) != nullptr; }
 
   protected:
     bool SearchSelf(SearchStruct& search, RecurseInfo* info, bool& stop) const override;

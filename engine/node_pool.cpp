@@ -10,13 +10,6 @@
 
 // Under AddressSanitizer a free slot and the unused rest of a block are poisoned, so
 // that a node used after it was deleted is still reported.
-#if defined(__SANITIZE_ADDRESS__)
-#define TOLKARA_NODE_POOL_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TOLKARA_NODE_POOL_ASAN 1
-#endif
-#endif
 #ifdef TOLKARA_NODE_POOL_ASAN
 #include <sanitizer/asan_interface.h>
 #define TOLKARA_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
@@ -27,11 +20,16 @@
 #endif
 
 namespace tolkara::node_pool {
+namespace detail {
+Hot g_hot;
+}  // namespace detail
+
 namespace {
 
-constexpr std::size_t kAlign = 8;
-constexpr std::size_t kLargest = 256;
-constexpr std::size_t kClasses = kLargest / kAlign;
+using detail::FreeSlot;
+using detail::kAlign;
+using detail::kLargest;
+using detail::Rounded;
 // One huge page: a block aligned to its size can be backed by a single page, so a
 // million-lemma tree costs a few dozen page faults and TLB entries instead of tens of
 // thousands.
@@ -52,16 +50,12 @@ char* NewBlock(bool huge) {
     return static_cast<char*>(block);
 }
 
-struct FreeSlot {
-    FreeSlot* next;
-};
-
 struct Pool {
     std::vector<char*> blocks;
-    char* cursor = nullptr;
-    char* end = nullptr;
-    FreeSlot* free[kClasses] = {};
-    std::size_t live = 0;
+    char*& cursor = detail::g_hot.cursor;
+    char*& end = detail::g_hot.end;
+    FreeSlot** free = detail::g_hot.free;
+    std::size_t& live = detail::g_hot.live;
 
     void ReleaseAll() {
         for (char* block : blocks) {
@@ -70,8 +64,8 @@ struct Pool {
         }
         blocks.clear();
         cursor = end = nullptr;
-        for (FreeSlot*& slot : free)
-            slot = nullptr;
+        for (std::size_t i = 0; i < detail::kClasses; ++i)
+            free[i] = nullptr;
     }
     ~Pool() { ReleaseAll(); }
 };
@@ -82,13 +76,9 @@ Pool& ThePool() {
     return *pool;
 }
 
-std::size_t Rounded(std::size_t size) {
-    return size == 0 ? kAlign : (size + kAlign - 1) / kAlign * kAlign;
-}
-
 }  // namespace
 
-void* Allocate(std::size_t size) {
+void* detail::AllocateSlow(std::size_t size) {
     const std::size_t rounded = Rounded(size);
     if (rounded <= kLargest) {
         Pool& pool = ThePool();

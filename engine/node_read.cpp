@@ -1,53 +1,192 @@
 // Reading node records: a tree is a pre-order sequence of (level, type, data) records
 // closed by the end byte 0xFF. The reader keeps the levels of the open nodes on an
 // explicit stack instead of recursing once per node.
+//
+// A million-lemma dictionary is millions of records, so the common record costs no
+// virtual call: the node is made by its kind, its data is parsed straight from the
+// stream's window when the window holds the longest record, and it is linked to its
+// parent or sibling directly when that link is still free. Everything else (a record
+// across a window's end, a link already taken, a parent of another kind) goes the
+// general way, with the same result.
 #include <vector>
 
 #include "dictstore/dict_input_base.h"
 #include "engine/node.h"
 #include "engine/node_array.h"
 #include "engine/recurse_info.h"
+#include "engine/tree_progress.h"
 
 namespace {
 
 constexpr unsigned char kNoPending = 0xFF;
 constexpr unsigned char kTreeEnded = 0xFE;
 constexpr unsigned char kEndByte = 0xFF;
+// The type byte and the longest record data (a chain: its count and 255 letters).
+constexpr long kLongestRecord = 1 + 1 + ChainNode::kMaxLetters;
 
 // The level byte already read that belongs to an enclosing node (kNoPending when none,
 // kTreeEnded after the end of a tree). One tree is read completely before the next.
 unsigned char g_pendingLevel = kNoPending;
 
-Node* CreateNode(unsigned char type) {
+// Record bytes taken in place from a window known to hold the whole record.
+struct WindowBytes {
+    const unsigned char* next;
+
+    unsigned char Byte() { return *next++; }
+    void Take(unsigned char* dest, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i)
+            dest[i] = next[i];
+        next += n;
+    }
+    const char* Letters(char*, std::size_t n) {
+        const char* letters = reinterpret_cast<const char*>(next);
+        next += n;
+        return letters;
+    }
+};
+
+// Record bytes through the stream's reads (zero where the stream ends).
+struct StreamBytes {
+    DictInputBase& in;
+
+    unsigned char Byte() {
+        unsigned char c = 0;
+        in.ReadBytes(&c, 1);
+        return c;
+    }
+    void Take(unsigned char* dest, std::size_t n) { in.ReadBytes(dest, static_cast<long>(n)); }
+    const char* Letters(char* buffer, std::size_t n) {
+        in.ReadBytes(buffer, static_cast<long>(n));
+        return buffer;
+    }
+};
+
+template <class Bytes>
+void ReadWordRecord(WordNode& word, Bytes& bytes, const FileHeader& header) {
+    if (header.HasWordData()) {
+        unsigned char data[4];
+        bytes.Take(data, 4);
+        word.SetRecordData(data);
+        if (!header.HasWordInfo())
+            word.SetWordInfoIndex(WordNode::kNoWordInfo);
+    }
+    unsigned char ending[2];
+    bytes.Take(ending, 2);
+    word.SetEndingIndex(static_cast<unsigned short>(ending[0] | (ending[1] << 8)));
+}
+
+template <class Bytes>
+void ReadFormRecord(FormNode& form, Bytes& bytes, const FileHeader& header) {
+    if (header.HasFormData()) {
+        unsigned char data[5];
+        bytes.Take(data, 5);
+        form.SetRecordData(data);
+    }
+}
+
+template <class Bytes>
+void ReadChainRecord(ChainNode& chain, Bytes& bytes) {
+    const unsigned char count = bytes.Byte();
+    char buffer[ChainNode::kMaxLetters];
+    // A zero byte inside the letters would cut them short; the letters are kept as the
+    // record gives them up to the first zero.
+    chain.SetLetters(bytes.Letters(buffer, count), count);
+}
+
+// The node of a record with its data, null for an unknown type.
+template <class Bytes>
+Node* MakeNode(unsigned char type, Bytes& bytes, const FileHeader& header) {
     switch (type) {
         case Node::kLetterNode:
-            return new LetterNode();
-        case Node::kWordNode:
-            return new WordNode();
-        case Node::kFormNode:
-            return new FormNode();
-        case Node::kChainNode:
-            return new ChainNode();
+            return new LetterNode(static_cast<char>(bytes.Byte()));
+        case Node::kWordNode: {
+            WordNode* word = new WordNode();
+            ReadWordRecord(*word, bytes, header);
+            return word;
+        }
+        case Node::kFormNode: {
+            FormNode* form = new FormNode();
+            ReadFormRecord(*form, bytes, header);
+            return form;
+        }
+        case Node::kChainNode: {
+            ChainNode* chain = new ChainNode();
+            ReadChainRecord(*chain, bytes);
+            return chain;
+        }
         default:
             return nullptr;
     }
 }
 
+// The next record's type and node (null for an unknown type).
+Node* ReadRecord(DictInputBase& in, unsigned char& type) {
+    if (const unsigned char* window = in.Peek(kLongestRecord)) {
+        WindowBytes bytes{window};
+        type = bytes.Byte();
+        Node* node = MakeNode(type, bytes, in.header);
+        in.Consume(bytes.next - window);
+        return node;
+    }
+    StreamBytes bytes{in};
+    type = bytes.Byte();
+    return MakeNode(type, bytes, in.header);
+}
+
 struct Frame {
     Node* node;
+    // The record type of a node this reader made; kNode for the start node, whose class
+    // is not known here.
+    Node::_NodeType type;
     unsigned char level;
+    // A word record inside an ending tree: dropped with what hangs below it, while a
+    // record at its own level goes where it would have gone beside it.
+    bool dropped;
     // A node that could not be attached anywhere (a record below a word or form node,
     // a dropped word record) heads a detached chain; the chain collects the records
     // that belong to it and is deleted when its level closes.
     Node* detached;
-    // A word record inside an ending tree: dropped with what hangs below it, while a
-    // record at its own level goes where it would have gone beside it.
-    bool dropped;
 };
 
 void CloseFrame(Frame& frame) {
-    Node::DeleteChain(frame.detached);
-    frame.detached = nullptr;
+    if (frame.detached) {
+        Node::DeleteChain(frame.detached);
+        frame.detached = nullptr;
+    }
+}
+
+// The node as the first child of the frame's node (after any it has); false when it
+// cannot be attached there.
+bool AttachSub(const Frame& parent, Node* node, RecurseInfo* info) {
+    switch (parent.type) {
+        case Node::kLetterNode:
+            if (static_cast<LetterNode*>(parent.node)->LinkFirstSub(node))
+                return true;
+            break;
+        case Node::kChainNode:
+            if (static_cast<ChainNode*>(parent.node)->LinkFirstSub(node))
+                return true;
+            break;
+        default:
+            break;
+    }
+    return parent.node->AddSubNode(node, info) != nullptr;
+}
+
+// The node after the frame's node and its siblings; false when it cannot be attached.
+bool AttachNext(const Frame& parent, Node* node, RecurseInfo* info) {
+    switch (parent.type) {
+        case Node::kLetterNode:
+        case Node::kWordNode:
+        case Node::kFormNode:
+        case Node::kChainNode:
+            if (static_cast<NodeWithNext*>(parent.node)->LinkNext(node))
+                return true;
+            break;
+        default:
+            break;
+    }
+    return parent.node->AddNextNode(node, info) != nullptr;
 }
 
 void ReadTree(Node& start, DictInputBase& in, RecurseInfo* info, unsigned char level,
@@ -55,8 +194,9 @@ void ReadTree(Node& start, DictInputBase& in, RecurseInfo* info, unsigned char l
     unsigned char& pending = g_pendingLevel;
     if (level == 0 && pending == kTreeEnded)
         pending = kNoPending;
+    TreeProgress* const progress = info ? info->Progress : nullptr;
     std::vector<Frame> frames;
-    frames.push_back(Frame{&start, level, nullptr, false});
+    frames.push_back(Frame{&start, Node::kNode, level, false, nullptr});
     while (!frames.empty()) {
         Frame& top = frames.back();
         if (in.Eof() || in.Failed() || pending == kTreeEnded)
@@ -78,13 +218,11 @@ void ReadTree(Node& start, DictInputBase& in, RecurseInfo* info, unsigned char l
         }
         pending = kNoPending;
         unsigned char type = 0;
-        in.ReadBytes(&type, 1);
-        Node* node = CreateNode(type);
+        Node* node = ReadRecord(in, type);
         if (!node)
             continue;
-        node->ReadData(in);
-        if (info)
-            info->IncNodeIndex();
+        if (progress)
+            progress->IncNodeIndex();
         const bool drop = !allowWords && type == Node::kWordNode;
         while (frames.size() > 1 && frames.back().dropped && d == frames.back().level) {
             CloseFrame(frames.back());
@@ -94,12 +232,10 @@ void ReadTree(Node& start, DictInputBase& in, RecurseInfo* info, unsigned char l
         bool attached = false;
         // Nothing is attached to a dropped word record (its sub-node would be some
         // ending tree of the table) nor beside one that replaced the tree's start.
-        if (!drop && !parent.dropped) {
-            Node* link = d > parent.level ? parent.node->AddSubNode(node, info)
-                                          : parent.node->AddNextNode(node, info);
-            attached = link != nullptr;
-        }
-        Frame frame{node, d, attached ? nullptr : node, drop};
+        if (!drop && !parent.dropped)
+            attached =
+                d > parent.level ? AttachSub(parent, node, info) : AttachNext(parent, node, info);
+        Frame frame{node, static_cast<Node::_NodeType>(type), d, drop, attached ? nullptr : node};
         if (d == parent.level) {
             // A sibling takes the place of the node before it: that node can receive no
             // further records, so the stack does not grow along a sibling chain.
@@ -125,6 +261,8 @@ void ReadTree(Node& start, DictInputBase& in, RecurseInfo* info, unsigned char l
 
 void Node::Read(DictInputBase& in, RecurseInfo* info, unsigned char level) {
     ReadTree(*this, in, info, level, true);
+    // The reader links most nodes directly, without reporting each change.
+    TreeChanged();
 }
 
 void NodeArray::ReadData(DictInputBase& in, RecurseInfo* info) {
@@ -139,6 +277,7 @@ void NodeArray::ReadData(DictInputBase& in, RecurseInfo* info) {
         ReadTree(root, in, info, 0, false);
         if (info)
             info->IncNodeIndex();
+        // Detaching the tree reports the change of the tree's links too.
         Node* tree = root.GetSubNode(info);
         root.SetSubNode(nullptr, info);
         Add(tree);
@@ -152,31 +291,16 @@ void LetterNode::ReadData(DictInputBase& in) {
 }
 
 void WordNode::ReadData(DictInputBase& in) {
-    if (in.header.HasWordData()) {
-        unsigned char data[4] = {};
-        in.ReadBytes(data, 4);
-        SetRecordData(data);
-        if (!in.header.HasWordInfo())
-            SetWordInfoIndex(kNoWordInfo);
-    }
-    ending_ = in.ReadNumber();
+    StreamBytes bytes{in};
+    ReadWordRecord(*this, bytes, in.header);
 }
 
 void FormNode::ReadData(DictInputBase& in) {
-    if (in.header.HasFormData()) {
-        unsigned char data[5] = {};
-        in.ReadBytes(data, 5);
-        SetRecordData(data);
-    }
+    StreamBytes bytes{in};
+    ReadFormRecord(*this, bytes, in.header);
 }
 
 void ChainNode::ReadData(DictInputBase& in) {
-    unsigned char count = 0;
-    in.Get(count);
-    char letters[256] = {};
-    in.ReadBytes(letters, count);
-    letters[count] = 0;
-    // A zero byte inside the letters would cut them short; the letters are kept as
-    // the record gives them up to the first zero.
-    SetLetters(letters);
+    StreamBytes bytes{in};
+    ReadChainRecord(*this, bytes);
 }

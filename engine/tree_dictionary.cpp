@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "dictstore/dict_input_base.h"
-#include "engine/preorder.h"
 #include "engine/recurse_info.h"
 #include "engine/search_struct.h"
 #include "engine/tree_progress.h"
@@ -108,95 +107,10 @@ int TreeDictionary::ReadFile(DictInputBase& in) {
         wordInfo_.ReadData(in);
     CheckRecordCount(in, "word tree", wordRecords, wordRecordsRead);
     CheckRecordCount(in, "ending table", endingRecords, progress.GetIndex());
-    BuildSearchIndex();
+    BuildSearchIndex(static_cast<std::size_t>(wordRecordsRead + progress.GetIndex()));
     if (indicator_)
         indicator_->End(nullptr);
     return 0;
-}
-
-void TreeDictionary::BuildSearchIndex() {
-    indexFirst_.clear();
-    indexNode_.clear();
-    endingIndex_.clear();
-    searchIndex_ = {nullptr, nullptr};
-    RecurseInfo flat(false);
-    // Two passes over the trees: the first counts the entries, so that the arrays are
-    // allocated once at their final size (a million lemmas make millions of entries).
-    bool fill = false;
-    std::size_t entries = 0;
-    // Appends the list of `first` and its following siblings, closed by an end entry.
-    auto indexList = [&](Node* first) {
-        for (Node* child = first; child; child = child->GetNextNode(&flat)) {
-            ++entries;
-            if (!fill)
-                continue;
-            // 0 for a node that is always visited (a word or a form node).
-            unsigned char letter = 0;
-            if (child->GetType() == Node::kLetterNode) {
-                letter = static_cast<unsigned char>(static_cast<LetterNode*>(child)->GetLetter());
-            } else if (child->GetType() == Node::kChainNode) {
-                const char* letters = static_cast<ChainNode*>(child)->GetLetters();
-                letter = static_cast<unsigned char>(letters ? letters[0] : 0);
-            }
-            indexFirst_.push_back(letter);
-            indexNode_.push_back(child);
-        }
-        ++entries;
-        if (fill) {
-            indexFirst_.push_back(0);
-            indexNode_.push_back(nullptr);
-        }
-    };
-    auto indexChildren = [&](Node* parent, int) {
-        unsigned int start = kNoSearchIndex;
-        Node* first = parent->GetSubNode(&flat);
-        if (first && first->GetNextNode(&flat)) {
-            start = static_cast<unsigned int>(entries);
-            indexList(first);
-        }
-        if (!fill)
-            return true;
-        switch (parent->GetType()) {
-            case Node::kRootNode:
-            case Node::kNodeWithSub:
-                static_cast<NodeWithSub*>(parent)->SetSearchIndex(start);
-                break;
-            case Node::kLetterNode:
-                static_cast<LetterNode*>(parent)->SetSearchIndex(start);
-                break;
-            case Node::kChainNode:
-                static_cast<ChainNode*>(parent)->SetSearchIndex(start);
-                break;
-            default:
-                break;
-        }
-        return true;
-    };
-    auto pass = [&] {
-        entries = 0;
-        tolkara::detail::Preorder(root_, &flat, 0, indexChildren);
-        // The top level of an ending tree has no parent node to hold its list: the
-        // lists are kept by entry number.
-        for (unsigned short i = 0; i < endings_.GetCount(); ++i) {
-            if (Node* tree = endings_.Get(i)) {
-                if (fill)
-                    endingIndex_[i] = static_cast<unsigned int>(entries);
-                indexList(tree);
-                tolkara::detail::Preorder(tree, &flat, 0, indexChildren);
-            }
-        }
-    };
-    pass();
-    indexFirst_ = std::vector<unsigned char>();
-    indexNode_ = std::vector<const Node*>();
-    indexFirst_.reserve(entries);
-    indexNode_.reserve(entries);
-    endingIndex_.assign(endings_.GetCount(), kNoSearchIndex);
-    fill = true;
-    pass();
-    if (!indexNode_.empty())
-        searchIndex_ = {indexFirst_.data(), indexNode_.data()};
-    searchIndexGeneration_ = Node::TreeGeneration();
 }
 
 // ---- counts -------------------------------------------------------------------------

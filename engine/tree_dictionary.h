@@ -52,8 +52,9 @@ class TreeDictionary {
     // Packs the child lists of the word tree and the ending trees for fast searching.
     // ReadFile does it after every load; after building a dictionary in memory the
     // builder may call it. Any later change of a tree makes searches ignore it (they
-    // stay correct, only slower) until it is built again.
-    void BuildSearchIndex();
+    // stay correct, only slower) until it is built again. nodeBound, when known, is at
+    // least the number of nodes in the trees: the arrays are then never regrown.
+    void BuildSearchIndex(std::size_t nodeBound = 0);
     // The packed top list of ending tree `entry` whose first node is `first`;
     // kNoSearchIndex when there is none (or the table has changed since).
     unsigned int GetEndingSearchIndex(unsigned short entry, const Node* first) const {

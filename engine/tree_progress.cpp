@@ -8,10 +8,7 @@
 TreeProgress::TreeProgress(Indicator* indicator, long total, long step)
     : indicator_(indicator), total_(total), step_(step > 0 ? step : 1) {}
 
-void TreeProgress::IncNodeIndex() {
-    ++index_;
-    if (!indicator_ || index_ % step_ != 0)
-        return;
+void TreeProgress::Report() {
     std::snprintf(text_, sizeof text_, "Node %ld of %ld", index_, total_);
     indicator_->DisplayText(text_);
     if (total_ > 0)

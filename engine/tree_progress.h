@@ -8,7 +8,11 @@ class TreeProgress {
     TreeProgress(Indicator* indicator, long total, long step);
 
     // One more node: reports when the index reaches a multiple of the step.
-    void IncNodeIndex();
+    void IncNodeIndex() {
+        ++index_;
+        if (indicator_ && index_ % step_ == 0)
+            Report();
+    }
 
     long GetTotal() const { return total_; }
     void SetTotal(long total) { total_ = total; }
@@ -18,6 +22,8 @@ class TreeProgress {
     const char* GetText() const { return text_; }
 
   private:
+    void Report();
+
     Indicator* indicator_;
     long total_;
     long index_ = 0;

@@ -10,10 +10,12 @@
 #include "dictstore/container_checksum.h"
 #include "dictstore/container_writer.h"
 #include "dictstore/dictionary_loader.h"
+#include "dictstore/junarc_buf.h"
 #include "engine/generate_struct.h"
 #include "engine/recurse_info.h"
 #include "engine/search_struct.h"
 #include "engine/tree_dictionary.h"
+#include "tests/dictstore/lzw_test_util.h"
 #include "tests/engine/engine_test_support.h"
 #include "textutil/cp1251.h"
 
@@ -491,6 +493,47 @@ TEST_F(Reader, WideAndDeepTreesAreReadWithoutRecursion) {
     std::string huge(40000, Utf8ToCp1251("а")[0]);
     SearchStruct hugeSearch(huge.c_str(), SearchFlags{});
     EXPECT_FALSE(Dict().SearchWord(hugeSearch, true));
+}
+
+TEST_F(Reader, RecordsAcrossTheDecodersChunkEndsReadAsWithinOne) {
+    // Chain records of every length with a word below each, over several of the
+    // decoder's 64 KiB chunks: the chunk ends fall inside records at many offsets, where
+    // the reader takes bytes through the stream instead of in place. One chain holds a
+    // zero byte, which cuts its letters short.
+    std::string words = Root() + Letter(1, "а");
+    std::vector<std::string> letters;
+    for (unsigned i = 0; i < 1500; ++i) {
+        std::string chain(1 + i % 255, static_cast<char>(0xE0 + i % 32));
+        if (i == 700)
+            chain[3] = 0;
+        words += Bytes().U8(2).U8(7).U8(static_cast<unsigned>(chain.size())).Raw(chain).str() +
+                 ShortWord(3, 0);
+        letters.push_back(chain.c_str());
+    }
+    words += End();
+    const std::string ending = Root() + PlainForm(1) + End();
+    const std::string plain = Container(0x00, words, {ending});
+    const std::string stream = plain.substr(32);
+    ASSERT_GT(stream.size(), 3 * JUnarcBuf::kChunkBytes);
+    const std::string compressed =
+        Header(0x40) + testutil::Le32(stream.size()) + testutil::LiteralLzw(stream);
+    for (const std::string* container : {&plain, &compressed}) {
+        ASSERT_TRUE(tolkara::test::LoadContainer(*container));
+        RecurseInfo flat(false);
+        std::vector<std::string> read;
+        const Node* top = Dict().GetRoot()->GetSubNode(&flat);
+        for (const Node* chain = top->GetSubNode(&flat); chain; chain = chain->GetNextNode(&flat)) {
+            ASSERT_EQ(chain->GetType(), Node::kChainNode);
+            read.push_back(static_cast<const ChainNode*>(chain)->GetLetters());
+            ASSERT_NE(chain->GetSubNode(&flat), nullptr);
+        }
+        EXPECT_EQ(read, letters);
+        const std::string& last = letters.back();
+        SearchStruct search(last.c_str(), SearchFlags{});
+        EXPECT_FALSE(Dict().SearchWord(search, false));
+        SearchStruct found((Utf8ToCp1251("а") + last).c_str(), SearchFlags{});
+        EXPECT_TRUE(Dict().SearchWord(found, false));
+    }
 }
 
 namespace {
