@@ -28,10 +28,10 @@ LEMMAS = [
     ("пиша", "verb1", 1, "нсв", [("писах", "Гда1е", "AOR"), ("пишех", "Гдн1е", None), ("пишеше", "Гдн2е", None)]),
     ("работя", "verb2", 2, "нсв", [("работих", "Гда1е", "AOR"), ("работех", "Гдн1е", None),
                                    ("работеше", "Гдн2е", None)]),
-    ("питам", "verb3", 3, "нсв", [("питах", "Гда1е", "AOR"), ("питах", "Гдн1е", None), ("питаше", "Гдн2е", None)]),
     # its aorist spells the stem of питане too; the imperfect of питам wins
     ("питая", "verb1", 1, "нсв", [("питах", "Гда1е", "AOR"), ("питаех", "Гдн1е", None),
                                   ("питаеше", "Гдн2е", None)]),
+    ("питам", "verb3", 3, "нсв", [("питах", "Гда1е", "AOR"), ("питах", "Гдн1е", None), ("питаше", "Гдн2е", None)]),
     ("ходя", "verb2", 2, "нсв", [("ходих", "Гда1е", "AOR"), ("ходех", "Гдн1е", None), ("ходеше", "Гдн2е", None)]),
 ]
 
@@ -42,7 +42,7 @@ class DerivedStressTest(unittest.TestCase):
              "учи́тел noun_m", "бъ́лгарин noun_m", "чуждене́ц noun_m", "затво́рник noun_m", "съуча́стник noun_m",
              "кра́ва noun_f_a", "у́лица noun_f_a", "гра́жданин noun_m", "Румъ́ния proper", "ве́рен adj",
              "о́тговор noun_m", "а́том noun_m", "ко́раб noun_m", "я́бълка noun_f_a", "защи́та noun_f_a",
-             "вода́ч noun_m"]
+             "вода́ч noun_m", "широ́к adj", "ра́вен adj"]
 
     # (derivative, class, expected stressed derivative or the bare word where no rule
     # holds, rule)
@@ -71,12 +71,17 @@ class DerivedStressTest(unittest.TestCase):
         ("бързо", "adverb", "бъ́рзо", "-о adverb from an adjective"),
         ("бавно", "adverb", "ба́вно", "-о adverb from an adjective"),
         ("Ябълков", "proper", "Я́бълков", "-ов, -ова name from a noun"),
+        # a suffix that takes the stress itself
+        ("бързина", "noun_f_a", "бързина́", "-ина from an adjective"),
+        ("ширина", "noun_f_a", "ширина́", "-ина from an adjective"),
         # no rule: the base's stressed vowel is lost (чужденка), the base is stressed
         # on a verbal prefix it gives up (отговорен), the adjective has a fleeting ъ and
-        # may move the stress (добро), the class takes no such derivative
+        # may move the stress (добро), an adjective in -ен keeps its stress before -ина
+        # (равни́на), the class takes no such derivative
         ("чужденка", "noun_f_a", "чужденка", None),
         ("отговорен", "adj", "отговорен", None),
         ("добро", "adverb", "добро", None),
+        ("равнина", "noun_f_a", "равнина", None),
         ("ясност", "noun_n", "ясност", None),
         ("четене", "noun_f_a", "четене", None),
     ]
@@ -105,11 +110,13 @@ class DerivedStressTest(unittest.TestCase):
                 self.assertIsNone(self.bases.derived(word, cls, {}))
 
     def test_a_perfective_verb_yields_to_the_imperfective(self):
-        verbs = [("прочета", "verb1", 1, "св", [("прочетеше", "Гдн2е", None)]),
+        # made-up verbs whose imperfects spell one noun, told apart by their stress
+        verbs = [("четна", "verb1", 1, "св", [("четеше", "Гдн2е", None)]),
                  ("чета", "verb1", 1, "нсв", [("четеше", "Гдн2е", None)])]
-        known = {("прочета", "verb1"): 0, ("чета", "verb1"): 1}  # a made-up stress tells them apart
+        known = {("четна", "verb1"): 0, ("чета", "verb1"): 1}
         self.assertEqual(SB.Bases(verbs).derived("четене", "noun_n", known), (1, "-не from a verb"))
-        self.assertEqual(SB.Bases(verbs).derived("прочетене", "noun_n", known), (0, "-не from a verb"))
+        del known[("чета", "verb1")]
+        self.assertEqual(SB.Bases(verbs).derived("четене", "noun_n", known), (0, "-не from a verb"))
 
 
 class GuessOrderTest(unittest.TestCase):

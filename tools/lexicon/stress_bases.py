@@ -54,6 +54,14 @@ SUFFIX_RULES = (
 )
 
 
+# Suffixes that take the stress themselves when they make a noun of an adjective
+# (бъ́рз - бързина́, широ́к - ширина́, ти́х - тишина́): (name, classes of the
+# derivative, suffix, classes of the base, endings the base adds to the stem).
+STRESSED_SUFFIX_RULES = (
+    ("-ина from an adjective", ("noun_f_a",), "ина", ("adj",), ("", "ок", "ък")),
+)
+
+
 # A noun stressed on such a prefix gives it up in its derivatives (о́тговор -
 # отгово́рен, ра́зговор - разгово́рник, у́дар - уда́рен).
 VERBAL_PREFIXES = tuple("""пре по при про раз из от за на до об под пред въз вз въ съ
@@ -143,4 +151,10 @@ class Bases:
             i = self.suffixed(word, cls, known, rule)
             if i is not None:
                 return i, rule[0]
+        for name, classes, suffix, base_classes, endings in STRESSED_SUFFIX_RULES:
+            if cls in classes and word.endswith(suffix) and len(word) > len(suffix) + 1:
+                stem = word[:-len(suffix)]
+                # not from an adjective in -ен: ра́вен - равни́на
+                if any((b, c) in known for b in base_spellings(stem, endings, "ъ") for c in base_classes):
+                    return len(S.vowel_positions(word)) - 1, name
         return None
