@@ -223,32 +223,48 @@ def from_end(word, index):
 
 
 # A verb or adjective made with a prefix or a first compound part keeps the stress of
-# its base (говоря - поговоря, вероятен - невероятен, мобилен - автомобилен). Nouns are
-# left to the model: a prefixed noun often takes the stress on the prefix (отговор,
-# превод, поздрав), and there the base misleads more often than it helps.
-DERIVING_PREFIXES = sorted("""без не пре по при про раз из от за на до об под пред въз
-    вз въ съ у о над авто теле радио само полу супер много едно дву фото микро макро анти
-    контра видео кино аеро хидро електро био гео нео псевдо квази мулти мини ултра свръх""".split(),
-                           key=lambda p: (-len(p), p))
+# its base (говоря - поговоря, вероятен - невероятен, мобилен - автомобилен). A noun
+# keeps it after не-, без- and a first compound part (неравенство, автосервиз), but
+# after a verbal prefix the stress often moves to the prefix (отговор, превод,
+# поздрав), and there the model decides.
+COMPOUND_PARTS = """без не само полу супер много едно дву авто теле радио фото микро макро анти
+    контра видео кино аеро хидро електро био гео нео псевдо квази мулти мини ултра свръх""".split()
+DERIVING_PREFIXES = sorted(COMPOUND_PARTS + """пре по при про раз из от за на до об под пред въз
+    вз въ съ у о над""".split(), key=lambda p: (-len(p), p))
+NOUN_PREFIXES = sorted(COMPOUND_PARTS, key=lambda p: (-len(p), p))
 INHERITING_CLASSES = ("verb1", "verb2", "verb3", "adj")
 
 
 def inherited_stress(word, cls, known):
     """The vowel index of `word` taken from its base in `known` ({(word, class):
     vowel index}), or None."""
-    if cls not in INHERITING_CLASSES:
+    if cls in INHERITING_CLASSES:
+        prefixes = DERIVING_PREFIXES
+    elif cls.startswith("noun"):
+        prefixes = NOUN_PREFIXES
+    else:
         return None
-    for prefix in DERIVING_PREFIXES:
+    for prefix in prefixes:
         base = word[len(prefix):]
         if word.startswith(prefix) and len(base) >= 3 and (base, cls) in known:
             return len(vowel_positions(prefix)) + known[(base, cls)]
     return None
 
 
-def guess(word, cls, known, predictor):
-    """The guessed vowel index of a lemma: its base's stress, else the model's."""
+def guess_with_rule(word, cls, known, predictor, bases=None):
+    """(guessed vowel index, what gave it) of a lemma: its prefixed base's stress
+    ("prefix"), a derivational rule of `bases` (stress_bases.Bases) or the model
+    ("model")."""
     i = inherited_stress(word, cls, known)
-    return predictor.predict(word, cls) if i is None else i
+    if i is not None:
+        return i, "prefix"
+    got = bases.derived(word, cls, known) if bases is not None else None
+    return got if got is not None else (predictor.predict(word, cls), "model")
+
+
+def guess(word, cls, known, predictor, bases=None):
+    """The guessed vowel index of a lemma: its base's stress, else the model's."""
+    return guess_with_rule(word, cls, known, predictor, bases)[0]
 
 
 def part_of_speech(cls):
@@ -259,11 +275,14 @@ def part_of_speech(cls):
     return "nouns" if cls.startswith("noun") else "others"
 
 
-def cross_validate(samples, folds=10, inherit=True):
+def cross_validate(samples, folds=10, inherit=True, bases=None):
     """k-fold accuracy of the guess on (word, class, index) samples, counting only
     words with two or more vowels (a one-vowel word cannot be wrong): {part of
-    speech: (right, total)}, "all" for the sum.  With `inherit` false, the model
-    alone."""
+    speech: (right, total)}, "all" for the sum, {"rule NAME": (right, fired)} for
+    each way of guessing and {"model where rule NAME": (right, fired)} for the model
+    on the words a rule took.  A held-out word is neither in the model's table nor
+    a base of anything: the bases come from the other folds.  With `inherit` false,
+    the model alone."""
     samples = sorted(samples)
     right, total = Counter(), Counter()
     for k in range(folds):
@@ -275,9 +294,13 @@ def cross_validate(samples, folds=10, inherit=True):
         for w, c, i in test:
             if len(vowel_positions(w)) < 2:
                 continue
-            for key in (part_of_speech(c), "all"):
+            got, rule = guess_with_rule(w, c, known, p, bases if inherit else None)
+            for key in (part_of_speech(c), "all", "rule " + rule):
                 total[key] += 1
-                right[key] += guess(w, c, known, p) == i
+                right[key] += got == i
+            if rule != "model":  # what the model alone says where the rule fired
+                total["model where rule " + rule] += 1
+                right["model where rule " + rule] += p.predict(w, c) == i
     return {key: (right[key], total[key]) for key in total}
 
 

@@ -12,6 +12,7 @@ import sys
 from collections import defaultdict
 
 import stress as S
+import stress_bases
 
 CLOSED_CLASSES = ("closed", "function")
 
@@ -109,8 +110,9 @@ def assign_stress(lemmas, stats, stressed_path, checked_paths):
     for lem in lemmas:
         if lem.stress_src == "checked" and len(lem.stress) == 1 and lem.cls not in CLOSED_CLASSES:
             samples[(lem.head, lem.cls or "-")] = S.char_to_index(lem.head, lem.stress[0])
+    bases = stress_bases.Bases((lem.head, lem.cls or "-", lem.conj, lem.aspect, lem.forms) for lem in lemmas)
     before = S.cross_validate(list_samples, inherit=False)
-    after = S.cross_validate(list_samples)
+    after = S.cross_validate(list_samples, bases=bases)
     pred = S.Predictor()
     pred.train([(w, c, S.from_end(w, i)) for (w, c), i in sorted(samples.items())])
     known = dict(samples)
@@ -131,10 +133,11 @@ def assign_stress(lemmas, stats, stressed_path, checked_paths):
                 stats["closed-class lemma without checked stress"] += 1
                 log("stress: the closed-class word %s %s has no checked stress" % (lem.head, lem.pos))
                 continue
-            i = S.guess(lem.head, lem.cls or "-", known, pred)
+            i, rule = S.guess_with_rule(lem.head, lem.cls or "-", known, pred, bases)
             if i is not None:
                 lem.stress = (S.vowel_positions(lem.head)[i],)
                 lem.stress_src = "guess"
+                stats["lemma stress guessed by rule " + rule] += 1
     # how the list and the guess fare on the headwords checked by hand; the guess
     # learns here from the list alone and is measured on words the list lacks
     list_only = S.Predictor()
@@ -149,14 +152,20 @@ def assign_stress(lemmas, stats, stressed_path, checked_paths):
         if not marks:
             stats["checked headwords not in the list, " + pos] += 1
             stats["checked headwords not in the list the guess gets right, " + pos] += \
-                S.guess(lem.head, lem.cls or "-", list_known, list_only) == want
+                S.guess(lem.head, lem.cls or "-", list_known, list_only, bases) == want
         else:
             stats["checked headwords in the list, " + pos] += 1
             stats["checked headwords the list gets right, " + pos] += lem.stress in marks and len(marks) == 1
     for name, figures in (("model alone", before), ("with the base's stress", after)):
-        for pos, (right, total) in figures.items():
-            stats["stress guess %s, %s: right" % (name, pos)] = right
-            stats["stress guess %s, %s: cross-validated lemmas" % (name, pos)] = total
+        for key, (right, total) in figures.items():
+            if key.startswith(("rule ", "model where rule ")):
+                if figures is before:  # the model took every word there
+                    continue
+                stats["stress guess by %s: right" % key] = right
+                stats["stress guess by %s: cross-validated lemmas" % key] = total
+            else:
+                stats["stress guess %s, %s: right" % (name, key)] = right
+                stats["stress guess %s, %s: cross-validated lemmas" % (name, key)] = total
     right, total = after.get("all", (0, 0))
     stats["checked stress rows"] = len(checked)
     stats["checked stress rows naming no lemma"] = len(unmatched)
