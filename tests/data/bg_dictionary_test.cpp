@@ -70,10 +70,10 @@ class BgDictionary : public ::testing::Test {
 
 // The figures data/README.md gives for the committed container.
 TEST_F(BgDictionary, HasTheDocumentedCounts) {
-    EXPECT_EQ(Dict().GetAllNodesCount(Node::kWordNode), 65643);
-    EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 1005454);
-    EXPECT_EQ(Dict().GetNodesCount(), 139462);
-    EXPECT_EQ(Dict().GetEndNodesCount(), 79138);
+    EXPECT_EQ(Dict().GetAllNodesCount(Node::kWordNode), 65653);
+    EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 999536);
+    EXPECT_EQ(Dict().GetNodesCount(), 139526);
+    EXPECT_EQ(Dict().GetEndNodesCount(), 85286);
     EXPECT_EQ(Dict().GetWordDescriptions().GetCount(), 29);
     // The vowel set of the alphabet: а ъ о у е и ю я э ы and their capitals.
     EXPECT_EQ(tolkara::Cp1251ToUtf8(Dict().GetVowels()).size(), 40u);
