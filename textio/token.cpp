@@ -124,10 +124,6 @@ Token* TokenCache::AddNewToken(TokenType type, const char* text) {
     return &slot;
 }
 
-const Token* TokenCache::GetCurrentToken() const {
-    return Current < 0 ? nullptr : &Tokens[Current];
-}
-
 const Token* TokenCache::GetOlderNextToken(const Token& t) const {
     std::uint32_t firstNumber = Tokens[First].Number;
     std::uint32_t newestNumber = Tokens[Current].Number;

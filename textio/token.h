@@ -69,7 +69,7 @@ class TokenCache {
         slot.Number = Count++;
         return slot;
     }
-    const Token* GetCurrentToken() const;
+    const Token* GetCurrentToken() const { return Current < 0 ? nullptr : &Tokens[Current]; }
     // The token after t while it is still in the ring; null when t is the newest.
     const Token* GetNextToken(const Token& t) const {
         return Current < 0 || &t == &Tokens[Current] ? nullptr : GetOlderNextToken(t);
