@@ -52,13 +52,10 @@ class WordMemo {
         const std::uint64_t hash = WordHash(word);
         for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
             const Slot& slot = slots_[i];
-            if (slot.Index == 0)
+            if (!slot.Kept)
                 return nullptr;
-            if (slot.Hash == static_cast<std::uint32_t>(hash)) {
-                const Entry& entry = entries_[slot.Index - 1];
-                if (entry.Word == word)
-                    return &entry.Kept;
-            }
+            if (slot.Hash == static_cast<std::uint32_t>(hash) && slot.Kept->Word == word)
+                return &slot.Kept->Kept;
         }
     }
     // Keeps `value` for `word` (not kept yet) unless the memo is full (`bytes`: what
@@ -75,7 +72,7 @@ class WordMemo {
         if ((entries_.size() + 1) * 2 > slots_.size())
             Grow();
         entries_.push_back(Entry{std::string(word), std::move(value)});
-        Place(WordHash(word), static_cast<std::uint32_t>(entries_.size()));
+        Place(WordHash(word), &entries_.back());
         return entries_.back().Kept;
     }
     void Clear() {
@@ -95,22 +92,22 @@ class WordMemo {
         Value Kept;
     };
     struct Slot {
-        std::uint32_t Hash = 0;   // the low half of the word's hash
-        std::uint32_t Index = 0;  // its entry's index in entries_ plus one; 0: empty
+        std::uint32_t Hash = 0;  // the low half of the word's hash
+        Entry* Kept = nullptr;   // null: empty
     };
 
-    void Place(std::uint64_t hash, std::uint32_t index) {
+    void Place(std::uint64_t hash, Entry* entry) {
         std::size_t i = hash & mask_;
-        while (slots_[i].Index != 0)
+        while (slots_[i].Kept)
             i = (i + 1) & mask_;
-        slots_[i] = Slot{static_cast<std::uint32_t>(hash), index};
+        slots_[i] = Slot{static_cast<std::uint32_t>(hash), entry};
     }
     void Grow() {
         const std::size_t size = slots_.empty() ? 1024 : slots_.size() * 2;
         slots_.assign(size, Slot{});
         mask_ = size - 1;
-        for (std::size_t e = 0; e < entries_.size(); ++e)
-            Place(WordHash(entries_[e].Word), static_cast<std::uint32_t>(e + 1));
+        for (Entry& entry : entries_)
+            Place(WordHash(entry.Word), &entry);
     }
 
     std::deque<Entry> entries_;  // references stay valid as it grows
