@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "analysis/analysis_run.h"
 #include "analysis/engine_access.h"
@@ -24,12 +25,13 @@ void AllFormsAnalyzer::Load(TConfigFile& file) {
 
 short AllFormsAnalyzer::Process(JConv& conv, const Token* token, unsigned long, char*, bool) {
     // Each word's lines, once per run.
-    key_.assign(token->Text ? token->Text : "");
+    const std::string_view word(token->Text ? token->Text : "", token->Length);
     tolkara::WordMemo<Paradigms>* memo =
         CurrentRun() ? &RunMemo<tolkara::WordMemo<Paradigms>>(*CurrentRun()) : nullptr;
-    const Paradigms* kept = memo ? memo->Find(key_) : nullptr;
+    const Paradigms* kept = memo ? memo->Find(word) : nullptr;
     Paradigms made;
     if (!kept) {
+        key_.assign(word);
         made = MakeParadigms(key_.c_str());
         kept = &made;
         if (memo) {
@@ -40,7 +42,7 @@ short AllFormsAnalyzer::Process(JConv& conv, const Token* token, unsigned long, 
         }
     }
     for (const std::string& line : kept->Lines) {
-        conv.Write(line.c_str());
+        conv.Write(line.data(), line.size());
         conv.NewLine();
     }
     return static_cast<short>(kept->Results > 0x7FFF ? 0x7FFF : kept->Results);

@@ -121,8 +121,10 @@ int BaseAnalyzer::Analyze(AnalysisRun& run) {
     while (token && token->Type != Token::EndOfInput && !run.OutputFailed()) {
         ProcessAny(output, token, buffer.get());
         if (token->Type == Token::Word) {
-            tokenizer.TestHyph(token, joined);
-            tokenizer.TestDash(token, joined);
+            if (tokenizer.DashMayFollow(*token)) {
+                tokenizer.TestHyph(token, joined);
+                tokenizer.TestDash(token, joined);
+            }
             short result = 0;
             bool accepted = false;
             unsigned lineEnds = 0;

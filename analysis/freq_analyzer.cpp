@@ -127,14 +127,15 @@ const FormNode* FreqAnalyzer::GetMainForm(char* text, const WordNode* word) {
     return tolkara::FormAt(forms, index);
 }
 
-const FreqAnalyzer::Lookup& FreqAnalyzer::LookUp(const std::string& word) {
+const FreqAnalyzer::Lookup& FreqAnalyzer::LookUp(std::string_view word) {
     tolkara::WordMemo<Lookup>* memo =
         CurrentRun() ? &RunMemo<tolkara::WordMemo<Lookup>>(*CurrentRun()) : nullptr;
     if (memo) {
         if (const Lookup* kept = memo->Find(word))
             return *kept;
     }
-    SearchStruct search(word.c_str(), SearchFlags{}, nullptr);
+    key_.assign(word);
+    SearchStruct search(key_.c_str(), SearchFlags{}, nullptr);
     TreeDictionary::GetInstance()->SearchWord(search, false);
     Lookup found;
     found.Word = search.Word ? search.Word : "";
@@ -151,9 +152,8 @@ const FreqAnalyzer::Lookup& FreqAnalyzer::LookUp(const std::string& word) {
 short FreqAnalyzer::Process(JConv&, const Token* token, unsigned long, char* buffer, bool) {
     if (!Infos)
         return 0;
-    tolkara::CopyBounded(buffer, kBufferSize, token->Text);
-    key_.assign(buffer);
-    const Lookup* lookup = &LookUp(key_);
+    const Lookup* lookup = &LookUp(
+        std::string_view(token->Text, token->Length < kBufferSize ? token->Length : kBufferSize));
     const std::size_t results = lookup->Results.size();
     if (results == 0)
         return 0;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -88,7 +89,7 @@ class FreqAnalyzer : public BaseAnalyzer {
 
     // The search of `word` (the token as Process copied it), from the run's memo when
     // there is a run.
-    const Lookup& LookUp(const std::string& word);
+    const Lookup& LookUp(std::string_view word);
 
     FreqInfoArray* Infos = nullptr;  // exists only during Perform
     std::string key_;

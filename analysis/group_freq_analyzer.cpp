@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -140,6 +141,31 @@ void GroupsCount::AddCodes(const char* wordCode, const char* formCode) {
         ++Others;
 }
 
+void GroupsCount::Add(const GroupsCount& other) {
+    Words += other.Words;
+    Verbs += other.Verbs;
+    Present += other.Present;
+    PastPerfective += other.PastPerfective;
+    PastImperfective += other.PastImperfective;
+    VerbSingular += other.VerbSingular;
+    VerbPlural += other.VerbPlural;
+    FirstPerson += other.FirstPerson;
+    SecondPerson += other.SecondPerson;
+    ThirdPerson += other.ThirdPerson;
+    Participles += other.Participles;
+    Nouns += other.Nouns;
+    NounSingular += other.NounSingular;
+    NounPlural += other.NounPlural;
+    Masculine += other.Masculine;
+    Feminine += other.Feminine;
+    Neuter += other.Neuter;
+    Pronouns += other.Pronouns;
+    Adjectives += other.Adjectives;
+    Others += other.Others;
+    Unknown += other.Unknown;
+    Ambiguous += other.Ambiguous;
+}
+
 void GroupsCount::Output(std::ostream& out) const {
     const std::streamsize precision = out.precision(4);
     auto line = [&](const char* label, std::int32_t a, std::int32_t b, bool blank) {
@@ -224,31 +250,43 @@ int GroupFreqAnalyzer::Analyze(AnalysisRun& run) {
     const std::int64_t size = run.SourceSize;
     TreeDictionary* dictionary = TreeDictionary::GetInstance();
     GroupsCount groups;
+    // The text before a word, shown with a question: kept only when questions are asked.
+    const bool asking = PromptUnknownWords && prompt;
     PreviewBuffer preview(100);
-    std::string word;
-    word.reserve(kMaxWord);
+    char word[kMaxWord + 1];
+    std::size_t length = 0;
     Count& count = run.Counters;
     char message[128];
 
-    // Each distinct word is looked up once in a run: its results (lemma and form).
+    // Each distinct word is looked up once in a run: its results (lemma and form) and,
+    // for a word of one result, what it adds to the groups.
     using Results = std::vector<std::pair<const WordNode*, const FormNode*>>;
-    tolkara::WordMemo<Results> memo;
-    auto lookUp = [&]() -> const Results& {
-        if (const Results* kept = memo.Find(word))
+    struct Lookup {
+        Results Found;
+        GroupsCount Single;
+    };
+    tolkara::WordMemo<Lookup> memo;
+    auto lookUp = [&]() -> const Lookup& {
+        const std::string_view text(word, length);
+        if (const Lookup* kept = memo.Find(text))
             return *kept;
         SearchFlags flags{};
         flags.SkipRepeated = true;
         flags.SkipPlusWords = true;
-        SearchStruct search(word.c_str(), flags, nullptr);
+        SearchStruct search(word, flags, nullptr);
         dictionary->SearchWord(search, false);
-        Results found;
+        Lookup made;
         for (std::size_t j = 0; j < tolkara::ResultCount(search); ++j)
-            found.emplace_back(search.GetWordNode(j), search.GetFormNode(j));
-        const std::size_t bytes = found.size() * sizeof(found[0]);
-        return memo.Keep(word, std::move(found), bytes);
+            made.Found.emplace_back(search.GetWordNode(j), search.GetFormNode(j));
+        if (made.Found.size() == 1)
+            made.Single.AddWord(made.Found[0].first, made.Found[0].second);
+        const std::size_t bytes = made.Found.size() * sizeof(made.Found[0]);
+        return memo.Keep(text, std::move(made), bytes);
     };
     auto processWord = [&]() {
-        const Results& found = lookUp();
+        word[length] = '\0';
+        const Lookup& looked = lookUp();
+        const Results& found = looked.Found;
         const std::size_t results = found.size();
         ++count.Total;
         if (results == 0) {
@@ -257,19 +295,19 @@ int GroupFreqAnalyzer::Analyze(AnalysisRun& run) {
         }
         ++count.Found;
         if (results == 1) {
-            groups.AddWord(found[0].first, found[0].second);
+            groups.Add(looked.Single);
             return;
         }
         int chosen = -1;
-        if (PromptUnknownWords && prompt) {
+        if (asking) {
             char context[100];
             preview.GetBuffer(context, sizeof context);
-            AmbigousWordInfo info(word.c_str(), context);
+            AmbigousWordInfo info(word, context);
             for (std::size_t j = 0; j < results; ++j) {
                 const WordNode* lemma = found[j].first;
                 const FormNode* form = found[j].second;
-                info.AddSuggestion(SuggestionText(dictionary, word.c_str(), lemma, form).c_str(),
-                                   lemma, form);
+                info.AddSuggestion(SuggestionText(dictionary, word, lemma, form).c_str(), lemma,
+                                   form);
             }
             RunWordChoice(prompt, info, nullptr);
             chosen = info.SelectedIndex;
@@ -283,21 +321,25 @@ int GroupFreqAnalyzer::Analyze(AnalysisRun& run) {
         }
     };
 
+    bool letter[256];
+    for (int c = 0; c < 256; ++c)
+        letter[c] = dictionary->IsLetter(static_cast<char>(c));
+    const unsigned char* translated = input.TranslationMap();
     tolkara::SourceReader reader(run.In, InputConvType);
     for (int c; !run.OutputFailed() && (c = reader.Next()) >= 0;) {
-        unsigned char byte = static_cast<unsigned char>(c);
-        input.Translate(byte);
-        preview.AddChar(static_cast<char>(byte));
-        if (dictionary->IsLetter(static_cast<char>(byte))) {
+        const unsigned char byte = translated[c];
+        if (asking)
+            preview.AddChar(static_cast<char>(byte));
+        if (letter[byte]) {
             // A run longer than the word buffer is split, as the tokenizer splits it.
-            if (word.size() == kMaxWord) {
+            if (length == kMaxWord) {
                 processWord();
-                word.clear();
+                length = 0;
             }
-            word += static_cast<char>(byte);
-        } else if (!word.empty()) {
+            word[length++] = static_cast<char>(byte);
+        } else if (length > 0) {
             processWord();
-            word.clear();
+            length = 0;
         }
         if (indicator && count.Total % 10 == 0) {
             tolkara::FormatCounters(message, sizeof message, count);
@@ -305,7 +347,7 @@ int GroupFreqAnalyzer::Analyze(AnalysisRun& run) {
             indicator->DisplayPercent(size > 0 ? reader.Position() * 100.0 / size : 100.0);
         }
     }
-    if (!word.empty())
+    if (length > 0)
         processWord();
     run.ReadFailed = reader.ReadFailed();
     run.Lost = reader.UnmappableCount();

@@ -18,6 +18,8 @@ class GroupsCount {
     void AddWord(const WordNode* lemma, const FormNode* form);
     // The same from the two codes (null: no description).
     void AddCodes(const char* wordCode, const char* formCode);
+    // Adds every count of `other`.
+    void Add(const GroupsCount& other);
     // The report, lines ending in CR LF, text in code page 1251.
     void Output(std::ostream& out) const;
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "analysis/analysis_run.h"
 #include "analysis/bounded_text.h"
@@ -43,24 +44,33 @@ void TextAnalyzer::Load(TConfigFile& file) {
 }
 
 short TextAnalyzer::Process(JConv&, const Token* token, unsigned long, char* buffer, bool final) {
-    tolkara::CopyBounded(buffer, kBufferSize, token->Text);
     AnalysisRun* run = CurrentRun();
-    if (!run)
+    if (!run) {
+        tolkara::CopyBounded(buffer, kBufferSize, token->Text);
         return AnalyzeWord(buffer, final);
+    }
+    const std::string_view word(token->Text,
+                                token->Length < kBufferSize ? token->Length : kBufferSize);
     auto& memo = RunMemo<tolkara::WordMemo<Annotation>>(*run);
-    key_.assign(buffer);
-    key_.push_back(final ? '\1' : '\0');
-    if (const Annotation* kept = memo.Find(key_)) {
-        // The same bytes AnalyzeWord left in the buffer (at most kBufferSize of them).
-        std::memcpy(buffer, kept->Text.c_str(), kept->Text.size() + 1);
+    if (const Annotation* kept = memo.Find(word)) {
+        if (!kept->Known) {
+            buffer[0] = ShowUnknownWords && final ? '?' : '\0';
+            buffer[1] = '\0';
+        } else {
+            // The same bytes AnalyzeWord left in the buffer (at most kBufferSize of them).
+            std::memcpy(buffer, kept->Text.c_str(), kept->Text.size() + 1);
+        }
         return kept->Count;
     }
-    const short count = AnalyzeWord(buffer, final);
+    std::memcpy(buffer, word.data(), word.size());
+    buffer[word.size()] = '\0';
     Annotation annotation;
-    annotation.Text = buffer;
+    const short count = AnalyzeWord(buffer, final, annotation.Known);
     annotation.Count = count;
+    if (annotation.Known)
+        annotation.Text = buffer;
     const std::size_t bytes = annotation.Text.size();
-    memo.Keep(key_, std::move(annotation), bytes);
+    memo.Keep(word, std::move(annotation), bytes);
     return count;
 }
 
@@ -69,15 +79,15 @@ void TextAnalyzer::ProcessAny(JConv& conv, const Token* token, char*) {
     if (token->Type == Token::LineEnd)
         conv.NewLine();
     else if (token->Text)
-        conv.Write(token->Text);
+        conv.Write(token->Text, token->Length);
 }
 
 void TextAnalyzer::OutputResult(JConv& conv, char* buffer) {
     if (!*buffer)
         return;
-    conv.Write(" (");
-    conv.Write(buffer);
-    conv.Write(")");
+    conv.Write(" (", 2);
+    conv.Write(buffer, std::strlen(buffer));
+    conv.Write(")", 1);
 }
 
 namespace {
@@ -154,12 +164,18 @@ void TextAnalyzer::GetMainForm(char* text, const WordNode* lemma) {
 }
 
 short TextAnalyzer::AnalyzeWord(char* text, bool final) {
+    bool known = false;
+    return AnalyzeWord(text, final, known);
+}
+
+short TextAnalyzer::AnalyzeWord(char* text, bool final, bool& known) {
     TreeDictionary* dictionary = TreeDictionary::GetInstance();
     SearchStruct search(text, SearchFlags{}, nullptr);
     dictionary->SearchWord(search, false);
     tolkara::BoundedText out(text, kBufferSize);
     out.Clear();
     const std::size_t results = tolkara::ResultCount(search);
+    known = results > 0;
     if (results == 0) {
         if (ShowUnknownWords && final)
             out.Append('?');

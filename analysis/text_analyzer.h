@@ -41,16 +41,17 @@ class TextAnalyzer : public BaseAnalyzer {
     std::int32_t DescType = 0;  // 0 code, 1 short text, 2 long text; others: code
 
   private:
+    // A word's annotation whatever its place: an unknown word's depends on `final`.
     struct Annotation {
         std::string Text;
         short Count = 0;
+        bool Known = false;
     };
+
+    // AnalyzeWord, telling whether the dictionary knows the word.
+    short AnalyzeWord(char* text, bool final, bool& known);
 
     void AddDescription(tolkara::BoundedText& text, const Description* description);
     // Appends ":(" with the lemma's word information "I" and "G" and ")" when it has any.
     void AddWordInfo(tolkara::BoundedText& text, const WordNode* lemma);
-
-    // The key of a word's annotation in the run's memo: the word and one byte for
-    // `final` (which decides the mark of an unknown word).
-    std::string key_;
 };

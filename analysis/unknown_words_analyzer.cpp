@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "analysis/analysis_run.h"
 #include "analysis/engine_access.h"
@@ -71,12 +72,13 @@ void UnknownWordsAnalyzer::AddWord(const char* text, unsigned long line) {
 short UnknownWordsAnalyzer::Process(JConv&, const Token* token, unsigned long line, char*,
                                     bool final) {
     // Each word's number of search results, once per run.
-    key_.assign(token->Text ? token->Text : "");
+    const std::string_view word(token->Text ? token->Text : "", token->Length);
     tolkara::WordMemo<std::size_t>* memo =
         CurrentRun() ? &RunMemo<tolkara::WordMemo<std::size_t>>(*CurrentRun()) : nullptr;
-    const std::size_t* kept = memo ? memo->Find(key_) : nullptr;
+    const std::size_t* kept = memo ? memo->Find(word) : nullptr;
     std::size_t results = kept ? *kept : 0;
     if (!kept) {
+        key_.assign(word);
         SearchFlags flags{};
         flags.MainFormsOnly = MainFormsOnly;
         SearchStruct search(key_.c_str(), flags, nullptr);

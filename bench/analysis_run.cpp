@@ -13,6 +13,7 @@
 #include "analysis/group_freq_analyzer.h"
 #include "analysis/latin_cyr_conversion.h"
 #include "bench/analysis_bench_support.h"
+#include "bench/plain_tokenize.h"
 #include "textio/word_prompt.h"
 
 namespace {
@@ -32,6 +33,10 @@ void Usage(std::FILE* out) {
                  "  --lexicon T E      lexicon tables and entries files to build in memory\n"
                  "                     instead\n"
                  "  --prompt           ask about ambiguous and unknown words on the terminal\n"
+                 "  --plain            no analysis and no dictionary: only split SOURCE into\n"
+                 "                     tokens and write them to DESTINATION as they are,\n"
+                 "                     through the analyses' tokenizer and writer (the\n"
+                 "                     floor the analyses are measured against)\n"
                  "  --time             print the seconds the analysis took to stderr\n"
                  "  --help             this text\n\n"
                  "Exit status: the analysis' result code (0 done, 2 source cannot be opened\n"
@@ -48,11 +53,15 @@ bool ParseInt(const char* text, int low, int high, int& value) {
     return true;
 }
 
+double Since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int analysis = 0, in = 0, out = 0;
-    bool prompt = false, timing = false;
+    bool prompt = false, timing = false, plain = false;
     std::string dict = std::string(TOLKARA_SOURCE_DIR) + "/data/dictionary/bg.dict";
     std::string tables, entries;
     const char* files[2] = {nullptr, nullptr};
@@ -83,6 +92,8 @@ int main(int argc, char** argv) {
             dict.clear();
         } else if (arg == "--prompt") {
             prompt = true;
+        } else if (arg == "--plain") {
+            plain = true;
         } else if (arg == "--time") {
             timing = true;
         } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
@@ -99,6 +110,14 @@ int main(int argc, char** argv) {
     if (fileCount != 2) {
         Usage(stderr);
         return 64;
+    }
+    if (plain) {
+        const auto start = std::chrono::steady_clock::now();
+        const int code = tolkara::bench::TokenizeAndWrite(
+            files[0], files[1], static_cast<JConv::Type>(in), static_cast<JConv::Type>(out));
+        if (timing)
+            std::fprintf(stderr, "%.3f\n", Since(start));
+        return code;
     }
     std::string error;
     bool loaded = dict.empty() ? tolkara::bench::LoadLexicon(tables, entries, &error)
@@ -123,10 +142,8 @@ int main(int argc, char** argv) {
     StreamWordPrompt terminal(std::cin, std::cerr);
     const auto start = std::chrono::steady_clock::now();
     int code = info->Perform(files[0], files[1], prompt ? &terminal : nullptr, nullptr);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (timing)
-        std::fprintf(stderr, "%.3f\n", seconds);
+        std::fprintf(stderr, "%.3f\n", Since(start));
     static const char* const messages[] = {nullptr, "Analyze not defined yet",
                                            "Cannot open source file",
                                            "Cannot open destination file"};

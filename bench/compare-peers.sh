@@ -3,6 +3,8 @@
 # MB/s, words/s, peak memory and the ratios to both:
 #   hunspell -d bg_BG -l          lists the words it does not know (spell checking)
 #   lt-proc bul-mkd.automorf.bin  gives every analysis of every word (Apertium)
+# and to the floor of our own: the analyses' tokenizer and writer alone, with no
+# dictionary (tolkara-analysis-run --plain).
 # The Latin conversion reads the same text spelled in Latin letters and is compared per
 # word. Then a scale table: the real lexicon with prefixed copies (bench/scale-lexicon.py)
 # at each size, built with dictbuild, loaded and searched with tolkara-engine-run.
@@ -92,16 +94,20 @@ run sh -c "hunspell -d bg_BG -i UTF-8 -l <'$text' >'$work/hunspell.txt'"
 t_hun=$secs m_hun=$peak
 run sh -c "lt-proc '$morf' <'$work/text.deformatted' >'$work/lt-proc.txt'"
 t_lt=$secs m_lt=$peak
+run "$ours" --plain --in 5 --out 5 "$text" "$work/plain.txt"
+t_plain=$secs m_plain=$peak
 
 names=("text annotation" "word frequency" "word occurrences" "Latin conversion"
        "word group frequency" "all word forms")
 printf 'Text: %d bytes, %d words (%s repeated); Latin: %d bytes, %d words\n' "$size" "$words" \
     "$(basename -a "${samples[@]}" | tr '\n' ' ' | sed 's/ $//')" "$latin_size" "$latin_words"
 printf 'Dictionary: %s\n\n' "$dict"
-printf '%-28s %8s %8s %11s %8s %10s %9s\n' "" seconds MB/s words/s "peak MB" "x hunspell" "x lt-proc"
-row() {  # name seconds peak bytes words [hunspell-ratio lt-ratio]
-    printf '%-28s %8.2f %8.2f %11.0f %8.1f %10s %9s\n' "$1" "$2" \
-        "$(echo "$4 / 1048576 / $2" | bc -l)" "$(echo "$5 / $2" | bc -l)" "$3" "${6:-}" "${7:-}"
+printf '%-28s %8s %8s %11s %8s %10s %9s %9s\n' "" seconds MB/s words/s "peak MB" "x hunspell" \
+    "x lt-proc" "/ plain"
+row() {  # name seconds peak bytes words [hunspell-ratio lt-ratio plain-ratio]
+    printf '%-28s %8.2f %8.2f %11.0f %8.1f %10s %9s %9s\n' "$1" "$2" \
+        "$(echo "$4 / 1048576 / $2" | bc -l)" "$(echo "$5 / $2" | bc -l)" "$3" "${6:-}" "${7:-}" \
+        "${8:-}"
 }
 ratio() { printf '%.2f' "$(echo "$1 / $2" | bc -l)"; }
 for a in 0 1 2 3 4 5; do
@@ -114,13 +120,15 @@ for a in 0 1 2 3 4 5; do
             "$(ratio "$(echo "$t_lt / $words" | bc -l)" "$(echo "$secs / $w" | bc -l)")"
     else
         row "${names[$a]} ($a)" "$secs" "$peak" "$n" "$w" "$(ratio "$t_hun" "$secs")" \
-            "$(ratio "$t_lt" "$secs")"
+            "$(ratio "$t_lt" "$secs")" "$(ratio "$secs" "$t_plain")"
     fi
 done
+row "tokenizer and writer alone" "$t_plain" "$m_plain" "$size" "$words"
 row "hunspell -d bg_BG -l" "$t_hun" "$m_hun" "$size" "$words"
 row "lt-proc bul-mkd.automorf.bin" "$t_lt" "$m_lt" "$size" "$words"
 echo "(x hunspell, x lt-proc: the peer's time over ours, above 1 ours is faster;"
-echo " the Latin conversion per word)"
+echo " the Latin conversion per word; / plain: our time over the tokenizer and writer"
+echo " alone, dictionary load included)"
 
 [[ -n "$scale" ]] || exit 0
 # Lookups: forms of the real lexicon in random order, the same words for every size.

@@ -119,16 +119,20 @@ bool LostInWriting(unsigned char c, JConv::Type from, JConv::Type to) {
 }  // namespace
 
 void JConv::MakeMap() const {
+    losesAny_ = false;
+    identity_ = true;
     for (int i = 0; i < 256; ++i) {
         unsigned char c = static_cast<unsigned char>(i);
         Translate(c, InType, OutType);
         map_[i] = c;
+        identity_ = identity_ && c == i;
         lostMap_[i] = LostInWriting(static_cast<unsigned char>(i), InType, OutType);
+        losesAny_ = losesAny_ || lostMap_[i];
         // The buffered writer's table spells a lost byte as '?', as Written does.
         char encoded[kMaxEncodedLength];
         const int n = Encode(lostMap_[i] ? static_cast<unsigned char>('?') : c, encoded);
-        spelled_[i][0] = static_cast<unsigned char>(n);
-        std::memcpy(spelled_[i] + 1, encoded, static_cast<std::size_t>(n));
+        spelledLength_[i] = static_cast<unsigned char>(n);
+        std::memcpy(spelled_[i], encoded, static_cast<std::size_t>(n));
     }
     mapIn_ = InType;
     mapOut_ = OutType;
@@ -223,21 +227,31 @@ void JConv::AppendRaw(const char* bytes, std::size_t n) {
 }
 
 void JConv::Append(const char* s) {
-    Map();  // brings spelled_ up to date
-    char* out = buffer_.data() + used_;
-    // A whole table entry is copied for each byte: room for it is checked first.
-    char* const last = buffer_.data() + buffer_.size() - kMaxEncodedLength;
-    for (unsigned char c; (c = static_cast<unsigned char>(*s)) != 0; ++s) {
-        if (out > last) {
-            used_ = static_cast<std::size_t>(out - buffer_.data());
-            Flush();
-            out = buffer_.data();
+    Append(s, std::strlen(s));
+}
+
+void JConv::Append(const char* s, std::size_t length) {
+    // A whole table entry is copied for each byte: room for all of them is made first.
+    if (buffer_.size() - used_ < length * kSpelledRoom) {
+        Flush();
+        if (buffer_.size() < length * kSpelledRoom) {
+            // Longer than the buffer can take at once: a piece at a time.
+            const std::size_t piece = buffer_.size() / kSpelledRoom;
+            for (; length > piece; s += piece, length -= piece)
+                Append(s, piece);
         }
-        const unsigned char* spelled = spelled_[c];
-        std::memcpy(out, spelled + 1, kMaxEncodedLength);
-        out += spelled[0];
-        lost_ += lostMap_[c];
     }
+    Map();  // brings the tables up to date
+    char* out = buffer_.data() + used_;
+    const char* const end = s + length;
+    for (const char* p = s; p != end; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        std::memcpy(out, spelled_[c], kSpelledRoom);
+        out += spelledLength_[c];
+    }
+    if (losesAny_)
+        for (const char* p = s; p != end; ++p)
+            lost_ += lostMap_[static_cast<unsigned char>(*p)];
     used_ = static_cast<std::size_t>(out - buffer_.data());
 }
 
@@ -261,16 +275,29 @@ void JConv::Write(const char* s) {
         Append(s);
         return;
     }
-    UpdateMap();
-    if (!s[0])
+    WriteDirect(s, std::strlen(s));
+}
+
+void JConv::Write(const char* s, std::size_t length) {
+    if (!Out || !s)
         return;
-    if (!s[1]) {
+    if (!buffer_.empty())
+        Append(s, length);
+    else
+        WriteDirect(s, length);
+}
+
+void JConv::WriteDirect(const char* s, std::size_t length) {
+    UpdateMap();
+    if (length == 0)
+        return;
+    if (length == 1) {
         Put(Written(static_cast<unsigned char>(s[0])));
         return;
     }
     char chunk[256 * kMaxEncodedLength];
     int n = 0;
-    for (; *s; ++s) {
+    for (const char* const end = s + length; s != end; ++s) {
         n += Encode(Written(static_cast<unsigned char>(*s)), chunk + n);
         if (n > static_cast<int>(sizeof chunk) - kMaxEncodedLength) {
             Out->write(chunk, n);

@@ -38,13 +38,19 @@ class JConv {
     void Translate(unsigned char& c) const { c = Map()[c]; }
     // That table: byte in, translated byte out.
     const unsigned char* TranslationMap() const { return Map(); }
+    // True when that table leaves every byte as it is.
+    bool TranslatesNothing() const {
+        UpdateMap();
+        return identity_;
+    }
     void Translate(char& c) const;
 
     // Writing; every operation does nothing while Out is null. Code page 1251 text
     // written in a DOS layout loses the characters of 0x80-0xBF (quotation marks,
     // dashes, №): the layouts keep letters at those codes. Each goes out as '?' and is
     // counted.
-    void Write(const char* s);  // each byte translated
+    void Write(const char* s);                      // each byte translated
+    void Write(const char* s, std::size_t length);  // the same for `length` bytes of s
     void Write(unsigned char c);
     void Write(char c) { Write(static_cast<unsigned char>(c)); }
     void Write(unsigned long n);  // numbers in decimal, untranslated
@@ -99,6 +105,9 @@ class JConv {
     void Put(unsigned char c);  // one translated byte, encoded
     // Buffered: translated and encoded text, and bytes as they stand.
     void Append(const char* s);
+    void Append(const char* s, std::size_t length);
+    // The unbuffered way of Write(s, length).
+    void WriteDirect(const char* s, std::size_t length);
     void AppendRaw(const char* bytes, std::size_t n);
     template <class Number>
     void WriteNumber(Number n);
@@ -109,8 +118,13 @@ class JConv {
     mutable Type mapOut_ = NoConv;
     mutable bool mapReady_ = false;
     unsigned long lost_ = 0;
-    // Each byte as it goes to the file: its length, then its (translated, encoded) bytes.
-    mutable unsigned char spelled_[256][4] = {};
-    std::vector<char> buffer_;  // empty unless buffered
+    // Each byte as it goes to the file: its (translated, encoded) bytes, copied four at
+    // a time, and their number.
+    static constexpr std::size_t kSpelledRoom = 4;
+    mutable unsigned char spelled_[256][kSpelledRoom] = {};
+    mutable unsigned char spelledLength_[256] = {};
+    mutable bool losesAny_ = false;  // some byte is written as '?'
+    mutable bool identity_ = false;  // map_ leaves every byte as it is
+    std::vector<char> buffer_;       // empty unless buffered
     std::size_t used_ = 0;
 };

@@ -31,6 +31,16 @@ class SourceReader {
                 atStart_ = false;
                 return c;
             }
+            if (c >= 0xC2 && c <= 0xDF && end_ - in_ >= 2 && (in_[1] & 0xC0) == 0x80 &&
+                decoder_.Idle()) {
+                const int b = twoByte_[((c & 0x1F) << 6) | (in_[1] & 0x3F)];
+                if (b >= 0) {
+                    in_ += 2;
+                    position_ += 2;
+                    atStart_ = false;
+                    return b;
+                }
+            }
         }
         return NextSlow();
     }

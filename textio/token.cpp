@@ -29,7 +29,7 @@ void Token::Reserve(std::uint32_t length) {
         Text ? length : (length > kInitialCapacity ? length : kInitialCapacity);
     char* text = new char[capacity + 1];
     if (Text)
-        std::memcpy(text, Text, std::strlen(Text) + 1);
+        std::memcpy(text, Text, Length + 1);
     else
         text[0] = 0;
     delete[] Text;
@@ -41,6 +41,7 @@ void Token::SetStr(const char* s) {
     if (!s) {
         if (Text)
             Text[0] = 0;
+        Length = 0;
         return;
     }
     std::uint32_t length = static_cast<std::uint32_t>(std::strlen(s));
@@ -50,6 +51,7 @@ void Token::SetStr(const char* s) {
     }
     Reserve(length);
     std::memcpy(Text, s, length + 1);
+    Length = length;
 }
 
 void Token::AddStr(const char* s) {
@@ -59,14 +61,11 @@ void Token::AddStr(const char* s) {
         SetStr(s);
         return;
     }
-    std::uint32_t have = static_cast<std::uint32_t>(std::strlen(Text));
+    std::uint32_t have = Length;
     std::uint32_t add = static_cast<std::uint32_t>(std::strlen(s));
     Reserve(have + add);
     std::memcpy(Text + have, s, add + 1);
-}
-
-unsigned long Token::GetLen() const {
-    return Text ? std::strlen(Text) : 0;
+    Length = have + add;
 }
 
 enum Token::Type Token::GetType(unsigned char c) {
@@ -97,12 +96,16 @@ enum Token::Type Token::GetType(unsigned char c) {
     }
 }
 
-TokenCache::TokenCache(unsigned short size)
+TokenCache::TokenCache(unsigned short size, std::uint32_t textRoom)
     : Size(static_cast<std::int16_t>(size == 0 ? 1 : (size > 0x7FFF ? 0x7FFF : size))),
       First(-1),
       Current(-1),
       Count(0),
-      Tokens(new Token[static_cast<unsigned short>(Size)]) {}
+      Tokens(new Token[static_cast<unsigned short>(Size)]) {
+    if (textRoom > 0)
+        for (std::int16_t i = 0; i < Size; ++i)
+            Tokens[i].Reserve(textRoom);
+}
 
 TokenCache::~TokenCache() {
     delete[] Tokens;
@@ -114,34 +117,23 @@ void TokenCache::Clear() {
 }
 
 Token* TokenCache::AddNewToken(TokenType type, const char* text) {
-    Current = static_cast<std::int16_t>((Current + 1) % Size);
-    if (First < 0)
-        First = 0;
-    else if (Current == First)
-        First = static_cast<std::int16_t>((First + 1) % Size);
-    Token& slot = Tokens[Current];
-    slot.Type = type;
+    Token& slot = NextSlot(type);
     slot.SetStr(text);
     if (!slot.Text)
         slot.SetStr("");
-    slot.Number = Count++;
     return &slot;
 }
 
-const Token* TokenCache::GetCurrentToken() const {
-    return Current < 0 ? nullptr : &Tokens[Current];
-}
-
-const Token* TokenCache::GetNextToken(const Token& t) const {
-    if (Current < 0)
-        return nullptr;
+const Token* TokenCache::GetOlderNextToken(const Token& t) const {
     std::uint32_t firstNumber = Tokens[First].Number;
     std::uint32_t newestNumber = Tokens[Current].Number;
     // Unsigned differences keep this right when the running number wraps.
     std::uint32_t offset = t.Number - firstNumber;
     if (offset >= newestNumber - firstNumber)
         return nullptr;  // t is the newest, or no longer (or never) in the ring
-    int slot = (First + static_cast<int>(offset) + 1) % Size;
+    int slot = First + static_cast<int>(offset) + 1;  // offset + 1 < Size
+    if (slot >= Size)
+        slot -= Size;
     return slot == First ? nullptr : &Tokens[slot];
 }
 

@@ -30,15 +30,17 @@ class Token {
 
     void SetStr(const char* s);  // null empties the text
     void AddStr(const char* s);  // null adds nothing
-    unsigned long GetLen() const;
+    unsigned long GetLen() const { return Length; }
     static enum Type GetType(unsigned char c);
 
     std::uint32_t Number;
     enum Type Type;
     char* Text;  // owned, zero-terminated; null until a text is set
     std::uint32_t Capacity;
+    std::uint32_t Length = 0;  // of Text, so that nobody measures it again
 
   private:
+    friend class TokenCache;
     void Reserve(std::uint32_t length);
 };
 
@@ -46,15 +48,32 @@ using TokenType = enum Token::Type;
 
 class TokenCache {
   public:
-    explicit TokenCache(unsigned short size);
+    // Every slot has room for `textRoom` characters from the start: a text written
+    // straight into a slot (NextSlot) never allocates.
+    explicit TokenCache(unsigned short size, std::uint32_t textRoom = 0);
     TokenCache(const TokenCache&) = delete;
     TokenCache& operator=(const TokenCache&) = delete;
     virtual ~TokenCache();
 
     Token* AddNewToken(TokenType type, const char* text);
-    const Token* GetCurrentToken() const;
+    // The next slot, overwriting the oldest when the ring is full, numbered and typed;
+    // the caller writes at most textRoom characters, the zero and Length.
+    Token& NextSlot(TokenType type) {
+        Current = static_cast<std::int16_t>(Current + 1 == Size ? 0 : Current + 1);
+        if (First < 0)
+            First = 0;
+        else if (Current == First)
+            First = static_cast<std::int16_t>(First + 1 == Size ? 0 : First + 1);
+        Token& slot = Tokens[Current];
+        slot.Type = type;
+        slot.Number = Count++;
+        return slot;
+    }
+    const Token* GetCurrentToken() const { return Current < 0 ? nullptr : &Tokens[Current]; }
     // The token after t while it is still in the ring; null when t is the newest.
-    const Token* GetNextToken(const Token& t) const;
+    const Token* GetNextToken(const Token& t) const {
+        return Current < 0 || &t == &Tokens[Current] ? nullptr : GetOlderNextToken(t);
+    }
     void Clear();  // back to empty, numbering from 0 again
 
     std::int16_t Size;
@@ -62,6 +81,9 @@ class TokenCache {
     std::int16_t Current;
     std::uint32_t Count;
     Token* Tokens;  // Size slots, owned
+
+  private:
+    const Token* GetOlderNextToken(const Token& t) const;
 };
 
 // A word joined from several tokens across a hyphen (and a line end).

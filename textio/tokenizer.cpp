@@ -20,8 +20,8 @@ const TokenType* ByteTypes() {
 Tokenizer::Tokenizer(const char* path, JConv* conv)
     : std::ifstream(path ? path : "", std::ios::in | std::ios::binary),
       FileSize(0),
-      Buffer(nullptr),
-      Cache(kCacheSize),
+      Readable(false),
+      Cache(kCacheSize, kMaxRun),
       Progress(nullptr),
       Conv(conv),
       Input(new unsigned char[kInputBytes]),
@@ -42,12 +42,10 @@ Tokenizer::Tokenizer(const char* path, JConv* conv)
         return;
     }
     FileSize = size;
-    Buffer = new char[kMaxRun + 1];
+    Readable = true;
 }
 
-Tokenizer::~Tokenizer() {
-    delete[] Buffer;
-}
+Tokenizer::~Tokenizer() = default;
 
 void Tokenizer::Restart() {
     clear();
@@ -163,16 +161,32 @@ inline int Tokenizer::FastByte() {
     return b;
 }
 
-int Tokenizer::ScanRun(TokenType type, int length) {
+int Tokenizer::ScanRun(TokenType type, char* text, int length, bool& ended) {
+    ended = false;
     if (PushedBack >= 0 || Ended)
         return length;
     const bool utf8 = Utf8Input();
     if (utf8 && (DecodedPos != DecodedCount || !Decoder.Idle()))
         return length;
-    const unsigned char* map = Conv ? Conv->TranslationMap() : nullptr;
+    const unsigned char* map =
+        Conv && !Conv->TranslatesNothing() ? Conv->TranslationMap() : nullptr;
     const unsigned char* p = InPos;
     // Two bytes at hand for every character: a two-byte one never straddles a refill.
     const unsigned char* const stop = InEnd - 1;
+    if (utf8 && !map && type == Token::Word) {
+        // The letters of a Cyrillic text, two bytes each; whatever else comes is left
+        // to the loop below.
+        while (length < kMaxRun && p < stop) {
+            const unsigned b = *p;
+            if (b < 0xC2 || b > 0xDF || (p[1] & 0xC0) != 0x80)
+                break;
+            const int c = TwoByteMap[((b & 0x1F) << 6) | (p[1] & 0x3F)];
+            if (c < 0 || Types[c] != type)
+                break;
+            text[length++] = static_cast<char>(c);
+            p += 2;
+        }
+    }
     while (length < kMaxRun && p < stop) {
         int b = *p;
         int step = 1;
@@ -188,9 +202,11 @@ int Tokenizer::ScanRun(TokenType type, int length) {
             break;
         if (map)
             b = map[b];
-        if (Types[b] != type)
+        if (Types[b] != type) {
+            ended = true;
             break;
-        Buffer[length++] = static_cast<char>(b);
+        }
+        text[length++] = static_cast<char>(b);
         p += step;
     }
     if (utf8 && p != InPos)
@@ -236,17 +252,20 @@ void Tokenizer::Unread(int c) {
 }
 
 void Tokenizer::ReadToken() {
-    int c = Buffer ? ReadByte() : -1;
+    int c = Readable ? ReadByte() : -1;
     if (c < 0) {
         Cache.AddNewToken(Token::EndOfInput, nullptr);
         return;
     }
     TokenType type = Types[static_cast<unsigned char>(c)];
+    Token& slot = Cache.NextSlot(type);
+    char* const text = slot.Text;
     int length = 0;
-    Buffer[length++] = static_cast<char>(c);
+    text[length++] = static_cast<char>(c);
     if (type == Token::Word || type == Token::Latin || type == Token::Digits) {
-        length = ScanRun(type, length);
-        while (length < kMaxRun) {
+        bool ended = false;
+        length = ScanRun(type, text, length, ended);
+        while (!ended && length < kMaxRun) {
             int next = ReadByte();
             if (next < 0)
                 break;
@@ -254,15 +273,43 @@ void Tokenizer::ReadToken() {
                 Unread(next);
                 break;
             }
-            Buffer[length++] = static_cast<char>(next);
+            text[length++] = static_cast<char>(next);
         }
     }
-    Buffer[length] = 0;
-    Cache.AddNewToken(type, Buffer);
+    text[length] = 0;
+    // A zero byte is a sign whose text is empty.
+    slot.Length = c == 0 ? 0 : static_cast<std::uint32_t>(length);
+}
+
+bool Tokenizer::DashMayFollow(const Token& t) {
+    if (&t != Cache.GetCurrentToken()) {
+        const Token* next = Cache.GetNextToken(t);
+        return !next || next->Type == Token::Dash;
+    }
+    if (PushedBack >= 0)
+        return PushedBack == '-';
+    if (Ended)
+        return false;
+    if (DecodedPos != DecodedCount || InPos == InEnd)
+        return true;
+    const int b = *InPos;
+    if (Utf8Input()) {
+        // Any byte of a longer sequence decodes to a letter, a sign above 0x7F or '?'.
+        if (!Decoder.Idle())
+            return true;
+        if (b >= 0x80)
+            return false;
+    }
+    // A carriage return is dropped: what follows it decides.
+    if (b == '\r')
+        return true;
+    if (b == 0x1A)
+        return false;
+    return (Conv ? Conv->TranslationMap()[b] : b) == '-';
 }
 
 const Token* Tokenizer::GetFirstToken() {
-    if (!is_open() || !Buffer)
+    if (!is_open() || !Readable)
         return nullptr;
     Restart();
     ReadToken();

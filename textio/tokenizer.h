@@ -34,6 +34,9 @@ class Tokenizer : public std::ifstream {
     // Look-ahead joins; each adds one CombinedToken to out and returns 1 when it applies.
     int TestHyph(const Token* t, CombinedTokenArray& out);
     int TestDash(const Token* t, CombinedTokenArray& out);
+    // False when the token after `t` is certainly no dash, so neither join can apply;
+    // decided from the next byte, without reading a token, when t is the newest one.
+    bool DashMayFollow(const Token& t);
 
     // UTF-8 characters that code page 1251 cannot hold, and malformed sequences,
     // met so far (each became one kReplacement byte).
@@ -42,8 +45,8 @@ class Tokenizer : public std::ifstream {
     bool ReadFailed() const { return bad(); }
 
     std::int64_t FileSize;
-    char* Buffer;  // kMaxRun + 1 bytes, owned; null when opening failed
-    TokenCache Cache;
+    bool Readable;        // false when opening failed
+    TokenCache Cache;     // every slot holds kMaxRun characters: tokens are read into it
     Indicator* Progress;  // not owned
     JConv* Conv;          // not owned; may be null
 
@@ -56,10 +59,11 @@ class Tokenizer : public std::ifstream {
     // byte, or a two-byte UTF-8 character, that is neither a carriage return nor the
     // end mark); -1, taking nothing, when the general path must take it.
     int FastByte();
-    // Takes the rest of a run of `type` straight from the buffer into Buffer, from
+    // Takes the rest of a run of `type` straight from the buffer into `text`, from
     // `length` on; stops, taking nothing more, where the general path is needed or the
-    // run ends. Returns the new length.
-    int ScanRun(TokenType type, int length);
+    // run ends. Returns the new length; `ended` tells that the next byte, left in the
+    // buffer, is of another type.
+    int ScanRun(TokenType type, char* text, int length, bool& ended);
     int ReadRawByte();  // next file byte after UTF-8 decoding, or -1
     int NextFileByte() { return InPos != InEnd ? *InPos++ : NextFileBlock(); }
     int NextFileBlock();  // refills the buffer; its first byte, or -1

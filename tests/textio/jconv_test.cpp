@@ -263,6 +263,9 @@ TEST(JConvTest, BufferedWritingGivesTheSameBytesAfterFlush) {
         text += static_cast<char>(1 + (i * 13) % 255);
     auto writeAll = [&](JConv& conv) {
         conv.Write(text.c_str());
+        conv.Write(text.data() + 1, text.size() - 1);  // by length, past the buffer too
+        conv.Write("abc", 2);
+        conv.Write("", 0);
         conv.Write('x');
         conv.Write(static_cast<unsigned char>(0xE0));
         conv.Write(4294967295ul);

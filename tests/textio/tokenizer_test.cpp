@@ -262,6 +262,65 @@ TEST(TokenizerTest, JoinsWordsAcrossHyphens) {
     }
 }
 
+TEST(TokenizerTest, DashMayFollowIsFalseOnlyWhereNoDashFollows) {
+    // Each word of each text asks before the token after it is read, as the analyses'
+    // loop asks; the answer must be true wherever a dash follows, and it is false for
+    // the usual ends of a word.
+    ScratchDir dir;
+    auto cp = [](const char* s) { return tolkara::Utf8ToCp1251(s); };
+    struct Case {
+        const char* name;
+        std::string text;
+        JConv::Type in;
+        int falseAnswers;  // words answered "no dash", of those the case has
+    };
+    const Case cases[] = {
+        {"hyphen", cp("гла-ва"), JConv::NoConv, 1},
+        {"carriage return then dash", cp("гла\r-ва"), JConv::NoConv, 1},
+        {"line end then dash", cp("гла\r\n-ва"), JConv::NoConv, 2},
+        {"blank, sign, end", cp("гла ва, да"), JConv::NoConv, 3},
+        {"end mark", cp("гла\x1A-"), JConv::NoConv, 1},
+        {"zero byte", cp("гла") + std::string(1, '\0') + "-", JConv::NoConv, 1},
+        {"UTF-8 hyphen", "гла-ва", JConv::UTF8, 1},
+        {"UTF-8 dashes are letters", "гла—ва –да", JConv::UTF8, 2},
+        {"UTF-8 outside code page 1251", "гла✓-ва", JConv::UTF8, 2},
+        {"UTF-8 broken sequence", "гла\xD0-ва\xFF", JConv::UTF8, 2},
+        {"DOS layout", "\xA3\xAB\xA0-\xA2\xA0 \xA4\xA0", JConv::DOSCyr, 2},
+        {"Latin layout", "gla-wa da", JConv::LatinCyr, 2},
+    };
+    for (const auto& c : cases) {
+        JConv conv(c.in, JConv::WinCyr);
+        Tokenizer tokenizer(dir.Write("f.txt", c.text).c_str(), &conv);
+        int falseAnswers = 0;
+        for (const Token* t = tokenizer.GetFirstToken(); t->Type != Token::EndOfInput;
+             t = tokenizer.GetNextToken(*t)) {
+            if (t->Type != Token::Word)
+                continue;
+            const bool may = tokenizer.DashMayFollow(*t);
+            const bool dash = tokenizer.GetNextToken(*t)->Type == Token::Dash;
+            EXPECT_TRUE(may || !dash) << c.name << ": " << t->Text;
+            // Asked again, now that the next token is read, the ring answers.
+            EXPECT_EQ(tokenizer.DashMayFollow(*t), dash) << c.name;
+            falseAnswers += !may;
+        }
+        EXPECT_EQ(falseAnswers, c.falseAnswers) << c.name;
+    }
+}
+
+TEST(TokenizerTest, TokensKnowTheirLength) {
+    // A zero byte is a sign with an empty text: nothing of it is written.
+    ScratchDir dir;
+    const std::string text = std::string("ab") + '\0' + "c d\n" + std::string(300, 'x');
+    Tokenizer tokenizer(dir.Write("f.txt", text).c_str(), nullptr);
+    std::vector<unsigned long> lengths;
+    for (const Token* t = tokenizer.GetFirstToken(); t->Type != Token::EndOfInput;
+         t = tokenizer.GetNextToken(*t)) {
+        EXPECT_EQ(t->GetLen(), std::string(t->Text).size()) << t->Text;
+        lengths.push_back(t->GetLen());
+    }
+    EXPECT_EQ(lengths, (std::vector<unsigned long>{2, 0, 1, 1, 1, 1, 255, 45}));
+}
+
 TEST(TokenizerTest, ReportsProgressThroughTheFile) {
     struct Recorder : Indicator {
         std::vector<double> percents;

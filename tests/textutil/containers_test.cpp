@@ -191,6 +191,26 @@ TEST(WordStruct, CompareCopyAndSwap) {
 
 // A run's memo keeps what was worked out for each word until it is full; past its limit
 // a new word's value is still handed back, but not kept.
+TEST(WordMemo, FindsEveryWordKeptAndNoOther) {
+    // Enough words to grow the table many times, found through views into a longer text.
+    tolkara::WordMemo<int> memo;
+    std::vector<std::string> words;
+    for (int i = 0; i < 20000; ++i)
+        words.push_back("w" + std::to_string(i * 7919) + std::string(i % 13u, 'z'));
+    for (std::size_t i = 0; i < words.size(); ++i)
+        EXPECT_EQ(memo.Keep(words[i], static_cast<int>(i), 0), static_cast<int>(i));
+    EXPECT_EQ(memo.Size(), words.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string text = words[i] + "tail";
+        const int* kept = memo.Find(std::string_view(text.data(), words[i].size()));
+        ASSERT_NE(kept, nullptr) << words[i];
+        EXPECT_EQ(*kept, static_cast<int>(i));
+        EXPECT_EQ(memo.Find(text), nullptr);
+        EXPECT_EQ(memo.Find("x" + words[i]), nullptr);
+    }
+    EXPECT_EQ(memo.Find(""), nullptr);
+}
+
 TEST(WordMemo, KeepsUntilFullAndForgetsOnClear) {
     tolkara::WordMemo<std::string> memo(1000);
     EXPECT_EQ(memo.Find("a"), nullptr);
