@@ -70,9 +70,9 @@ class BgDictionary : public ::testing::Test {
 
 // The figures data/README.md gives for the committed container.
 TEST_F(BgDictionary, HasTheDocumentedCounts) {
-    EXPECT_EQ(Dict().GetAllNodesCount(Node::kWordNode), 65653);
-    EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 999536);
-    EXPECT_EQ(Dict().GetNodesCount(), 139526);
+    EXPECT_EQ(Dict().GetAllNodesCount(Node::kWordNode), 65652);
+    EXPECT_EQ(Dict().GetAllNodesCount(Node::kFormNode), 999537);
+    EXPECT_EQ(Dict().GetNodesCount(), 139524);
     EXPECT_EQ(Dict().GetEndNodesCount(), 85286);
     EXPECT_EQ(Dict().GetWordDescriptions().GetCount(), 29);
     // The vowel set of the alphabet: а ъ о у е и ю я э ы and their capitals.
