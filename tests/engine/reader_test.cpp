@@ -565,8 +565,9 @@ TEST_F(Reader, StoredRecordCountsMustMatchTheRecordsRead) {
         b.Raw(Header(0x00)).U32(c.wordRecords).Raw(words).U32(c.endingRecords).U16(1).Raw(ending);
         std::string error;
         EXPECT_EQ(LoadThroughLoader(b.str(), &error), c.loads) << c.name << ": " << error;
-        if (!c.loads)
+        if (!c.loads) {
             EXPECT_NE(error.find("records, not the"), std::string::npos) << c.name << ": " << error;
+        }
     }
 }
 

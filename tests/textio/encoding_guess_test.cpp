@@ -53,8 +53,9 @@ TEST(EncodingGuessTest, TheLocaleChoosesTheDefault) {
     const std::string saved = std::setlocale(LC_CTYPE, nullptr);
     std::setlocale(LC_CTYPE, "C");
     EXPECT_EQ(tolkara::LocaleFileEncoding(), JConv::NoConv);
-    if (std::setlocale(LC_CTYPE, "C.UTF-8"))
+    if (std::setlocale(LC_CTYPE, "C.UTF-8")) {
         EXPECT_EQ(tolkara::LocaleFileEncoding(), JConv::UTF8);
+    }
     std::setlocale(LC_CTYPE, saved.c_str());
 }
 
